@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+// The application object and main window that the game's form lives in: one message loop, one idle
+// handler, message boxes, an exception handler and the window's input events.
+
+enum class TMsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class TMsgIcon { None, Error, Warning, Information, Question };
+enum class TMsgResult { OK, Cancel, Yes, No };
+
+enum class TMouseButton { Left, Right, Middle };
+
+// Callbacks the main window delivers on the main thread. Key codes are Windows virtual-key codes
+// (see VirtualKeys.hpp); mouse positions are pixels of the 800 x 600 screen, mapped back through the
+// window's letterbox scaling.
+struct TWindowEvents {
+    std::function<void(int vk)> KeyDown;
+    std::function<void(int vk)> KeyUp;
+    std::function<void(char32_t ch)> Char;
+    std::function<void(int x, int y)> MouseMove;
+    std::function<void(TMouseButton button, bool down, int x, int y)> MouseButton;
+    std::function<void(int wheelSteps)> MouseWheel;
+    // The user asked to close the window (close button, window manager).
+    std::function<void()> CloseRequest;
+};
+
+class IWindow {
+public:
+    virtual ~IWindow() = default;
+    // The toolkit's window object (an SDL_Window* on the desktop); nullptr for a headless window.
+    // Only platform code may interpret it.
+    virtual void* NativeHandle() const = 0;
+    // Size of the picture the game draws into (800 x 600), independent of the window's real size.
+    virtual int ClientWidth() const = 0;
+    virtual int ClientHeight() const = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void ShowSystemCursor(bool show) = 0;
+    // Last known pointer position in screen pixels (may lie outside 0..799 / 0..599).
+    virtual void CursorPos(int& x, int& y) const = 0;
+    virtual void SetEvents(TWindowEvents events) = 0;
+};
+
+class IApplication {
+public:
+    // Called when the loop has no message to handle. Setting Done to false asks for another call at
+    // once; leaving it true lets the loop wait for the next message.
+    using TIdleHandler = std::function<void(bool& done)>;
+
+    virtual ~IApplication() = default;
+
+    virtual void SetTitle(const std::string& title) = 0;
+
+    // The application has exactly one idle handler: setting one replaces the previous one, and an
+    // empty function clears it.
+    virtual void SetIdleHandler(TIdleHandler handler) = 0;
+    virtual bool HasIdleHandler() const = 0;
+    // A hint from the idle handler: nothing can happen for this many seconds unless a message arrives,
+    // so the loop may wait that long before the next idle call instead of spinning. Cleared after use.
+    virtual void IdleWaitHint(double seconds) = 0;
+
+    // A periodic system timer delivered through the message loop (used by lossy frame timers).
+    // Returns an id > 0; KillTimer with an unknown id does nothing.
+    virtual int SetTimer(int intervalMs, std::function<void()> onTimer) = 0;
+    virtual void KillTimer(int id) = 0;
+
+    // Modal message box; a headless application records it and answers OK / Yes.
+    virtual TMsgResult MessageBox(const std::string& text, const std::string& caption, TMsgButtons buttons,
+                                  TMsgIcon icon = TMsgIcon::None) = 0;
+    // The standard exception handler: shows the exception's message; the caller then abandons the
+    // current event and the loop goes on.
+    virtual void HandleException(const std::exception& error) = 0;
+
+    // The main window, created on first use with the given client size and caption.
+    virtual IWindow& MainWindow() = 0;
+
+    // Runs the message loop until Terminate is called.
+    virtual void Run() = 0;
+    virtual void Terminate() = 0;
+    virtual bool Terminated() const = 0;
+    // Ends the process at once with the exit code (fatal errors). A test application may throw instead.
+    [[noreturn]] virtual void Halt(int exitCode) = 0;
+};
