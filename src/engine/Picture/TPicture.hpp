@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A picture as the image list stores it: the class it was written as ("TBitmap" for BMP files,
+// "TPNGObject" for PNG files; "TIcon" and "TMetafile" are kept but not decoded), the original file bytes,
+// and the decoded pixels as 0xAARRGGBB words, row-major from the top left.
+//
+// A picture is empty when it has no class. A non-empty picture may still lack pixels (an icon, a
+// metafile): such a picture cannot become a texture.
+class TPicture {
+public:
+    TPicture() = default;
+
+    // Decodes a BMP ("TBitmap") or PNG ("TPNGObject") file; "TIcon" and "TMetafile" bytes are stored
+    // without pixels. Returns false for an unknown class or undecodable bytes and leaves the picture
+    // unchanged.
+    [[nodiscard]] bool LoadFromData(const std::string& className, std::vector<uint8_t> fileBytes);
+
+    // Builds a picture from pixels and encodes it as the class's file format ("TBitmap" or "TPNGObject").
+    // pixels.size() must be width * height and both sizes at least 1.
+    static TPicture FromPixels(const std::string& className, int width, int height,
+                               std::vector<uint32_t> pixels);
+
+    void Clear() { *this = TPicture(); }
+
+    bool Empty() const { return m_className.empty(); }
+    bool HasPixels() const { return m_width > 0 && m_height > 0; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::string& ClassName() const { return m_className; }
+    // The file as it was loaded or encoded; what the picture writes into a data file.
+    const std::vector<uint8_t>& FileBytes() const { return m_fileBytes; }
+    const std::vector<uint32_t>& Pixels() const { return m_pixels; }
+    uint32_t Pixel(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+
+private:
+    std::string m_className;
+    std::vector<uint8_t> m_fileBytes;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<uint32_t> m_pixels;
+};
