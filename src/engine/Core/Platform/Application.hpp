@@ -20,12 +20,19 @@ enum class TMouseButton { Left, Right, Middle };
 struct TWindowEvents {
     std::function<void(int vk)> KeyDown;
     std::function<void(int vk)> KeyUp;
+    // Typed characters, after the KeyDown that produced them. Backspace (8), Tab (9), Enter (13) and
+    // Escape (27) arrive as characters too, as on the original platform.
     std::function<void(char32_t ch)> Char;
     std::function<void(int x, int y)> MouseMove;
+    // A second press of a button in quick succession arrives as MouseDoubleClick instead of a
+    // MouseButton down (the release still arrives as MouseButton up). Without a MouseDoubleClick
+    // handler it arrives as an ordinary MouseButton down.
     std::function<void(TMouseButton button, bool down, int x, int y)> MouseButton;
     std::function<void(int wheelSteps)> MouseWheel;
     // The user asked to close the window (close button, window manager).
+    // Without a handler the application terminates.
     std::function<void()> CloseRequest;
+    std::function<void(TMouseButton button, int x, int y)> MouseDoubleClick;
 };
 
 class IWindow {
@@ -58,12 +65,17 @@ public:
     // empty function clears it.
     virtual void SetIdleHandler(TIdleHandler handler) = 0;
     virtual bool HasIdleHandler() const = 0;
+    // The current idle handler (empty when none), so that a new handler can chain to it.
+    virtual TIdleHandler IdleHandler() const = 0;
     // A hint from the idle handler: nothing can happen for this many seconds unless a message arrives,
-    // so the loop may wait that long before the next idle call instead of spinning. Cleared after use.
+    // so the loop may wait that long before the next idle call instead of spinning. Cleared after use;
+    // several hints within one idle call keep the shortest.
     virtual void IdleWaitHint(double seconds) = 0;
 
     // A periodic system timer delivered through the message loop (used by lossy frame timers).
-    // Returns an id > 0; KillTimer with an unknown id does nothing.
+    // The first call comes intervalMs after SetTimer (intervals below 1 ms count as 1 ms); a timer that
+    // falls behind fires once, not once per missed period. Returns an id > 0; KillTimer with an unknown
+    // id does nothing. Safe to call from inside a timer callback.
     virtual int SetTimer(int intervalMs, std::function<void()> onTimer) = 0;
     virtual void KillTimer(int id) = 0;
 
