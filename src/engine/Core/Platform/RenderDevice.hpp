@@ -66,6 +66,11 @@ struct TPresentParams {
     bool VSync = false;
     int RefreshRate = 0;
     bool DepthBuffer = true;
+    // Full-screen hints a host may map to its nearest facility: colour depth (16 or 32; 0 = the
+    // desktop's format, as in a window), back-buffer count and a CPU-lockable back buffer.
+    int BitsPerPixel = 0;
+    int BackBufferCount = 1;
+    bool LockableBackBuffer = false;
 };
 
 // The render device of the screen. Pixel rules shared by every implementation, so that frames can be
@@ -121,4 +126,7 @@ public:
     // window may be nullptr (offscreen). nullptr result when no such device can be made.
     virtual std::unique_ptr<IRenderDevice> CreateDevice(TDeviceType type, IWindow* window,
                                                         const TPresentParams& params) = 0;
+    // The system's warning sound (the screen sounds it when it refuses a full-screen size). A host
+    // without one does nothing.
+    virtual void Beep() {}
 };
