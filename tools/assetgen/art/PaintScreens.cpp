@@ -1,0 +1,540 @@
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "Draw.hpp"
+#include "Fonts.hpp"
+#include "Noise.hpp"
+#include "Painters.hpp"
+#include "Panels.hpp"
+
+namespace {
+
+// The "Zarnix" emblem: a hexagonal ring round a lightning-cut Z, centred at (cx, cy), radius r.
+void Emblem(cairo_t* cr, double cx, double cy, double r) {
+    Glow(cr, cx, cy, r * 1.5, EdgeCyan, 0.35);
+    auto hexagon = [&](double rr) {
+        cairo_new_sub_path(cr);
+        for (int k = 0; k < 6; ++k) {
+            const double a = M_PI / 6 + k * M_PI / 3;
+            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        }
+        cairo_close_path(cr);
+    };
+    hexagon(r);
+    hexagon(r * 0.82);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    FillMetal(cr, cx - r, cy - r, 2 * r, 2 * r, 0xB8C8DA);
+    cairo_new_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    hexagon(r * 0.82);
+    cairo_pattern_t* core = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 1, cx, cy, r * 0.82);
+    AddStop(core, 0, 0x1A3A6A);
+    AddStop(core, 1, 0x050A1A);
+    cairo_set_source(cr, core);
+    cairo_fill(cr);
+    cairo_pattern_destroy(core);
+    // The Z, cut through by a bolt.
+    const double s = r * 0.5;
+    cairo_move_to(cr, cx - s, cy - s);
+    cairo_line_to(cr, cx + s, cy - s);
+    cairo_line_to(cr, cx + s, cy - s * 0.62);
+    cairo_line_to(cr, cx - s * 0.35, cy + s * 0.62);
+    cairo_line_to(cr, cx + s, cy + s * 0.62);
+    cairo_line_to(cr, cx + s, cy + s);
+    cairo_line_to(cr, cx - s, cy + s);
+    cairo_line_to(cr, cx - s, cy + s * 0.62);
+    cairo_line_to(cr, cx + s * 0.35, cy - s * 0.62);
+    cairo_line_to(cr, cx - s, cy - s * 0.62);
+    cairo_close_path(cr);
+    cairo_pattern_t* z = cairo_pattern_create_linear(cx - s, cy - s, cx + s, cy + s);
+    AddStop(z, 0, 0xFFFFFF);
+    AddStop(z, 0.5, 0x9AF0FF);
+    AddStop(z, 1, 0x2A9AD0);
+    cairo_set_source(cr, z);
+    cairo_fill(cr);
+    cairo_pattern_destroy(z);
+}
+
+void Body(cairo_t* cr, double size) {
+    UseFont(cr, Face::Body, size);
+    SetColor(cr, BodyText);
+}
+
+// A key cap with its label, left edge at x, top at y; returns the right edge.
+double Key(cairo_t* cr, const std::string& label, double x, double y) {
+    UseFont(cr, Face::BodyBold, 12);
+    const double w = std::max(26.0, TextWidth(cr, label) + 14);
+    RoundedRect(cr, x, y, w, 24, 4);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 24);
+    AddStop(p, 0, 0x2A3A5A);
+    AddStop(p, 1, 0x101830);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColor(cr, EdgeCyan, 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    SetColor(cr, 0xFFFFFF);
+    ShowText(cr, label, x + w / 2, y + 16.5, Align::Center);
+    return x + w;
+}
+
+void Heading(cairo_t* cr, const std::string& text, double x, double y) {
+    UseFont(cr, Face::Title, 22);
+    SetColor(cr, EdgeCyan);
+    ShowText(cr, text, x, y, Align::Left);
+}
+
+void HelpPage1(cairo_t* cr) {
+    Body(cr, 14);
+    double y = WrapText(cr,
+                        "Fly your fighter through an endless chain of stages. A stage ends when you have "
+                        "travelled its full length; every stage is harder than the last.",
+                        40, 106, 620, 20);
+    y = WrapText(cr,
+                 "Shoot enemy formations, stations, mega stations and island cannons. Dodge or shoot the "
+                 "falling meteorites \u2014 shot meteorites drop prizes.",
+                 40, y + 8, 620, 20);
+    y = WrapText(cr,
+                 "You start with 3 lives and 100 health. Losing all health costs a life; you reappear and "
+                 "blink for a moment, untouchable.",
+                 40, y + 8, 620, 20);
+    // A small map of the screen with the places of the displays.
+    const double mx = 40, my = y + 6, mw = 240, mh = 150;
+    RoundedRect(cr, mx, my, mw, mh, 6);
+    SetColor(cr, 0x02040C, 0.9);
+    cairo_fill_preserve(cr);
+    SetColor(cr, EdgeCyan, 0.7);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    UseFont(cr, Face::Body, 11);
+    SetColor(cr, 0xFFFFFF);
+    ShowText(cr, "LIVES", mx + 8, my + 18, Align::Left);
+    ShowText(cr, "SCORE", mx + mw / 2, my + 18, Align::Center);
+    ShowText(cr, "STAGE", mx + mw - 8, my + 18, Align::Right);
+    ShowText(cr, "WEAPON", mx + 8, my + mh - 10, Align::Left);
+    ShowText(cr, "HEALTH", mx + mw - 8, my + mh - 10, Align::Right);
+    cairo_rectangle(cr, mx + mw - 60, my + mh - 30, 52, 6);
+    SetColor(cr, 0xE02A2A);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, mx + mw / 2 - 18, my + mh / 2 - 8);
+    cairo_scale(cr, 0.3, 0.3);
+    DrawPlayerShip(cr);
+    cairo_restore(cr);
+    Body(cr, 13);
+    WrapText(cr,
+             "Lives top left, score top centre, stage top right. Health bar bottom right; the active "
+             "weapon with its seconds left bottom left.",
+             mx + mw + 24, my + 30, 340, 19);
+    Body(cr, 13);
+    WrapText(cr,
+             "When the game is over, enter your name for the high-score table and optionally send your "
+             "score to the world table.",
+             40, my + mh + 26, 620, 19);
+}
+
+void HelpPage2(cairo_t* cr) {
+    double y = 110;
+    Heading(cr, "MOVE", 40, y);
+    double x = 150;
+    for (const char* k : {"\u2190", "\u2192", "\u2191", "\u2193"}) {
+        x = Key(cr, k, x, y - 18) + 6;
+    }
+    Body(cr, 13);
+    ShowText(cr, "or", x + 6, y, Align::Left);
+    x += 30;
+    for (const char* k : {"A", "D", "W", "S"}) {
+        x = Key(cr, k, x, y - 18) + 6;
+    }
+    y += 46;
+    Heading(cr, "FIRE", 40, y);
+    x = 150;
+    for (const char* k : {"SPACE", "CTRL", "N"}) {
+        x = Key(cr, k, x, y - 18) + 6;
+    }
+    Body(cr, 13);
+    ShowText(cr, "hold to keep firing", x + 8, y, Align::Left);
+    y += 46;
+    Heading(cr, "PAUSE", 40, y);
+    x = Key(cr, "ESC", 150, y - 18);
+    Body(cr, 13);
+    WrapText(cr, "pauses and asks whether to leave the game (ESC again or NO continues)", x + 12, y, 440, 18);
+    y += 56;
+    Body(cr, 14);
+    y = WrapText(cr,
+                 "Steering left or right moves the whole battlefield under you, until you reach its edge.",
+                 40, y, 620, 20);
+    y = WrapText(cr, "Menus: use the mouse; ESC goes back.", 40, y + 10, 620, 20);
+    WrapText(cr, "Name entry: type, BACKSPACE deletes, ENTER confirms.", 40, y + 10, 620, 20);
+}
+
+void HelpPage3(cairo_t* cr) {
+    Body(cr, 14);
+    WrapText(cr,
+             "Destroyed meteorites drop prizes. Fly into them \u2014 or touch them with your shield \u2014 "
+             "to collect.",
+             40, 104, 620, 20);
+    struct Slot {
+        double x, y;
+        const char* name;
+        const char* text;
+    };
+    // Icon slots in page coordinates; the prize sprites show through them from behind.
+    static const Slot slots[] = {
+        {75, 178, "DOUBLE GUN", "two parallel shots, for a limited time"},
+        {75, 243, "HEAVY GUN", "slow, heavy plasma shots"},
+        {75, 310, "RAPID GUN", "fast, powerful laser"},
+        {360, 170, "SHIELD", "protects your ship for a while; rams enemies; collects prizes"},
+        {360, 243, "HEART", "restores 30 health"},
+        {360, 310, "EXTRA LIFE", "one more life \u2014 very rare"},
+        {190, 396, "MONEY", "bonus points"},
+    };
+    for (const Slot& s : slots) {
+        RoundedRect(cr, s.x - 8.5, s.y - 8.5, 61, 61, 12);
+        SetColor(cr, EdgeCyan, 0.6);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        UseFont(cr, Face::Title, 20);
+        SetColor(cr, 0xF0FCFF);
+        ShowText(cr, s.name, s.x + 60, s.y + 18, Align::Left);
+        Body(cr, 12);
+        WrapText(cr, s.text, s.x + 60, s.y + 36, 205, 15);
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        RoundedRect(cr, s.x - 6, s.y - 6, 56, 56, 10);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    Body(cr, 11);
+    SetColor(cr, 0x8AA8C8);
+    ShowText(cr, "Damage per hit: basic and double 10, heavy 15, rapid 20.", 430, 400, Align::Left);
+    ShowText(cr, "Timed weapons run out; shields stack.", 430, 418, Align::Left);
+}
+
+void HelpPage4(cairo_t* cr) {
+    struct Row {
+        const char* name;
+        const char* text;
+    };
+    static const Row rows[] = {
+        {"ENEMY SHIPS",
+         "Four types with rising armour and points: 50, 100, 150, 200. Higher-level ships fire "
+         "more often. Some dodge your shots."},
+        {"STATION", "500 points, four turning cannons. Slows the scroll while present."},
+        {"MEGA STATION", "1000 points, six cannons."},
+        {"ISLAND",
+         "30 points per cannon, 4 hits each. Flying into a station or island core costs 30 health."},
+        {"METEORITES", "Plain, fire or ice: ramming one costs 10 health. Shooting one drops a prize."},
+        {"ENEMY BULLETS", "5, 7 or 12 damage. Fish and comets are harmless."},
+    };
+    double y = 100;
+    for (const Row& r : rows) {
+        UseFont(cr, Face::Title, 20);
+        SetColor(cr, EdgeCyan);
+        ShowText(cr, r.name, 150, y + 16, Align::Left);
+        Body(cr, 13);
+        WrapText(cr, r.text, 290, y + 15, 370, 17);
+        y += 60;
+    }
+    // Thumbnails of what each row means, in the left column.
+    auto thumb = [&](double cx, double cy, double scale, double w, double h, auto paint) {
+        cairo_save(cr);
+        cairo_translate(cr, cx - w * scale / 2, cy - h * scale / 2);
+        cairo_scale(cr, scale, scale);
+        paint();
+        cairo_restore(cr);
+    };
+    thumb(60, 120, 0.6, 80, 80, [&] { PaintEnemyShip(cr, Tile{2, 80, 80}, 2); });
+    thumb(108, 120, 0.6, 72, 72, [&] { PaintEnemyShip(cr, Tile{0, 72, 72}, 1); });
+    thumb(90, 178, 0.36, 180, 150, [&] { PaintStation(cr, Tile{0, 180, 150}, 0); });
+    thumb(90, 238, 0.2, 340, 270, [&] { PaintMegaStation(cr, Tile{0, 340, 270}, 1); });
+    thumb(90, 298, 0.33, 140, 170, [&] { PaintIsland(cr, Tile{0, 140, 170}); });
+    thumb(70, 358, 0.7, 64, 64, [&] { PaintMeteorite(cr, Tile{0, 64, 64}, 1); });
+    thumb(112, 358, 0.55, 64, 64, [&] { PaintMeteorite(cr, Tile{3, 64, 64}, 2); });
+    thumb(90, 418, 1.6, 16, 16, [&] { PaintEnemyShot(cr, Tile{1, 16, 16}, 3); });
+}
+
+// The dark strip at the top of a help page, behind the scrolling credits line.
+void CreditsStrip(cairo_t* cr, double w) {
+    RoundedRect(cr, 270, 0, w - 290, 26, 5);
+    SetColor(cr, 0x010205, 0.92);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void PaintLogo(cairo_t* cr, const Tile& t) {
+    Emblem(cr, t.W / 2, 100, 76);
+    UseFont(cr, Face::Title, 44);
+    GlowText(cr, "THE ZARNIX TEAM", t.W / 2, 222, Align::Center, 0xF0FCFF, EdgeCyan, 0.45);
+    UseFont(cr, Face::Body, 13);
+    SetColor(cr, 0x8AB8D8);
+    ShowText(cr, "P R E S E N T S", t.W / 2, 248, Align::Center);
+}
+
+void PaintLoading(cairo_t* cr, const Tile& t) {
+    PaintSpaceBackdrop(cr, t.W, t.H, 0x10AD);
+    PaintPlanet(cr, 660, 700, 300, 2, 0x10AE, false);
+    UseFont(cr, Face::Title, 72);
+    GlowText(cr, "LOADING\u2026", t.W / 2, 290, Align::Center, 0xFFFFFF, EdgeCyan, 0.6);
+    // A decorative progress rail.
+    RoundedRect(cr, 250, 320, 300, 10, 5);
+    SetColor(cr, 0x0A1430, 0.9);
+    cairo_fill_preserve(cr);
+    SetColor(cr, EdgeCyan, 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    RoundedRect(cr, 252, 322, 190, 6, 3);
+    cairo_pattern_t* p = cairo_pattern_create_linear(252, 0, 442, 0);
+    AddStop(p, 0, 0x1A6AA0);
+    AddStop(p, 1, 0xBFF8FF);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    UseFont(cr, Face::Body, 15);
+    SetColor(cr, 0x9AB8D8);
+    ShowText(cr, "please wait", t.W / 2, 362, Align::Center);
+}
+
+void PaintMainBack(cairo_t* cr, const Tile& t) {
+    // A console frame round the open window (50, 20)-(750, 500), which stays fully clear: the title,
+    // the high-score page and the turning starfield are drawn beneath this picture.
+    cairo_rectangle(cr, 0, 0, t.W, t.H);
+    cairo_rectangle(cr, 50, 20, 700, 480);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, t.H);
+    AddStop(p, 0, 0x141C30, 0.96);
+    AddStop(p, 0.8, 0x0A0F1E, 0.96);
+    AddStop(p, 1, 0x04060C, 0.98);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Rivets and panel seams on the frame.
+    for (double y = 60; y < 480; y += 60) {
+        for (double x : {14.0, 786.0}) {
+            cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);
+            SetColor(cr, 0x5A6A86);
+            cairo_fill(cr);
+        }
+        for (double x0 : {0.0, 750.0}) {
+            cairo_rectangle(cr, x0 + 4, y + 28, 42, 1);
+            SetColor(cr, 0x000000, 0.5);
+            cairo_fill(cr);
+        }
+    }
+    // The cyan window edge on the frame side of the opening, its glow spreading outward.
+    for (int k = 5; k >= 2; --k) {
+        cairo_rectangle(cr, 50 - k + 0.5, 20 - k + 0.5, 700 + 2 * k - 1, 480 + 2 * k - 1);
+        SetColor(cr, EdgeCyan, 0.1 * (6 - k));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, 49.5, 19.5, 701, 481);
+    SetColor(cr, 0xBFF8FF, 0.95);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // Corner brackets.
+    for (auto [x, y, sx, sy] :
+         {std::tuple{49.0, 19.0, 1, 1}, {751.0, 19.0, -1, 1}, {49.0, 501.0, 1, -1}, {751.0, 501.0, -1, -1}}) {
+        cairo_move_to(cr, x - sx * 4, y + sy * 40);
+        cairo_line_to(cr, x - sx * 4, y - sy * 4);
+        cairo_line_to(cr, x + sx * 40, y - sy * 4);
+        SetColor(cr, EdgeCyan, 0.9);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    // Bottom console: a bevel line and small status lamps.
+    cairo_rectangle(cr, 20, 540, 760, 1.5);
+    SetColor(cr, EdgeCyan, 0.35);
+    cairo_fill(cr);
+    for (int k = 0; k < 12; ++k) {
+        const double x = 40 + k * 12;
+        cairo_rectangle(cr, x, 560, 8, 4);
+        SetColor(cr, k % 3 == 0 ? 0xFFB030 : EdgeCyan, 0.7);
+        cairo_fill(cr);
+    }
+    UseFont(cr, Face::Title, 18);
+    SetColor(cr, 0x5A7A9A);
+    ShowText(cr, "ZARNIX", 760, 585, Align::Right);
+    LampSocket(cr, 10, 102);
+}
+
+void PaintTitle(cairo_t* cr, const Tile& t) {
+    UseFont(cr, Face::Title, 118);
+    const std::string word = "ZARNIX";
+    const double baseline = 96;
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (double w : {14.0, 9.0, 5.0}) {
+        cairo_new_path(cr);
+        TextPath(cr, word, t.W / 2, baseline, Align::Center);
+        SetColor(cr, EdgeCyan, 0.18);
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    TextPath(cr, word, t.W / 2, baseline, Align::Center);
+    cairo_pattern_t* metal = cairo_pattern_create_linear(0, 10, 0, baseline);
+    AddStop(metal, 0, 0xFFFFFF);
+    AddStop(metal, 0.45, 0xC8D8E8);
+    AddStop(metal, 0.5, 0x6A7A90);
+    AddStop(metal, 1, 0xDDE8F4);
+    cairo_set_source(cr, metal);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(metal);
+    SetColor(cr, 0x0A1430);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    UseFont(cr, Face::Body, 13);
+    SetColor(cr, 0x9AE8FF);
+    ShowText(cr, "S P A C E   S H O O T E R", t.W / 2, 114, Align::Center);
+}
+
+void PaintBefore(cairo_t* cr, const Tile&) {
+    // The lower left: a planet's limb rising out of the corner and the fighter climbing past it. The
+    // button column on the right (x 480 and beyond) stays clear.
+    PaintPlanet(cr, 110, 610, 400, 6, 0xBEF0, false);
+    cairo_save(cr);
+    cairo_translate(cr, 150, 60);
+    cairo_rotate(cr, -0.18);
+    cairo_scale(cr, 1.3, 1.3);
+    Tile trail{3, 32, 64};
+    for (double x : {52.0, 68.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, x - 16, 92);
+        PaintTrail(cr, trail, false);
+        cairo_restore(cr);
+    }
+    DrawPlayerShip(cr);
+    cairo_restore(cr);
+}
+
+void PaintHelp(cairo_t* cr, const Tile& t, int page) {
+    static const char* titles[] = {"HOW TO PLAY", "CONTROLS", "PRIZES", "ENEMIES AND HAZARDS"};
+    GlassPanel(cr, 0, 0, t.W, t.H, 16);
+    CreditsStrip(cr, t.W);
+    PanelTitle(cr, titles[page], t.W / 2, 70, 40);
+    UseFont(cr, Face::Body, 11);
+    SetColor(cr, 0x6A8AAA);
+    ShowText(cr, "page " + std::to_string(page + 1) + " of 4", t.W - 30, t.H - 16, Align::Right);
+    switch (page) {
+        case 0:
+            HelpPage1(cr);
+            break;
+        case 1:
+            HelpPage2(cr);
+            break;
+        case 2:
+            HelpPage3(cr);
+            break;
+        default:
+            HelpPage4(cr);
+            break;
+    }
+}
+
+void PaintHighScores(cairo_t* cr, const Tile& t) {
+    GlassPanel(cr, 0, 0, t.W, t.H, 16);
+    PanelTitle(cr, "HIGH SCORES", t.W / 2, 62, 44);
+    UseFont(cr, Face::Title, 22);
+    SetColor(cr, EdgeCyan);
+    ShowText(cr, "PLACE", 102, 128, Align::Center);
+    ShowText(cr, "NAME", 315, 128, Align::Center);
+    ShowText(cr, "SCORE", 533, 128, Align::Center);
+    // Ten row bands behind the white table text (drawn by the game at page y 141 + 23 i).
+    for (int i = 0; i < 10; ++i) {
+        RoundedRect(cr, 30, 138 + 23 * i, t.W - 60, 22, 4);
+        SetColor(cr, i % 2 == 0 ? 0x000000 : 0x0A1A3A, 0.55);
+        cairo_fill(cr);
+    }
+}
+
+void PaintOptions(cairo_t* cr, const Tile& t) {
+    GlassPanel(cr, 0, 0, t.W, t.H, 16);
+    PanelTitle(cr, "OPTIONS", t.W / 2, 70, 46);
+    static const char* labels[] = {"SCREEN MODE", "MUSIC", "SOUND", "PLAYER INFO"};
+    static const double rows[] = {170, 233, 296, 357};
+    for (int i = 0; i < 4; ++i) {
+        UseFont(cr, Face::Title, 28);
+        SetColor(cr, 0xE0F4FF);
+        ShowText(cr, labels[i], 345, rows[i] + 29, Align::Right);
+        cairo_rectangle(cr, 60, rows[i] + 38, 290, 1);
+        SetColor(cr, EdgeCyan, 0.25);
+        cairo_fill(cr);
+    }
+    UseFont(cr, Face::Body, 11);
+    SetColor(cr, 0x8AA8C8);
+    ShowText(cr, "free text, up to 12 characters, sent with your score", 381, 404, Align::Left);
+}
+
+void PaintQuestion(cairo_t* cr, const Tile& t, const std::string& heading, const std::string& line1,
+                   const std::string& line2) {
+    GlassPanel(cr, 0, 0, t.W, t.H, 18);
+    for (auto [x, y] : {std::pair{477.0, 27.0}, {488.0, 27.0}, {485.0, 59.0}}) {
+        LampSocket(cr, x + 10, y + 10);
+    }
+    UseFont(cr, Face::Title, 34);
+    SetColor(cr, 0xF0FCFF);
+    const double y = WrapText(cr, heading, 40, 110, 400, 38);
+    Body(cr, 15);
+    const double y2 = WrapText(cr, line1, 40, y + 14, 450, 21);
+    Body(cr, 13);
+    SetColor(cr, 0x8AA8C8);
+    WrapText(cr, line2, 40, y2 + 6, 450, 19);
+    // A recessed tray where the Yes and No buttons come to rest.
+    RoundedRect(cr, 330, 296, 150, 48, 10);
+    SetColor(cr, 0x000000, 0.35);
+    cairo_fill_preserve(cr);
+    SetColor(cr, EdgeCyan, 0.3);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void PaintBanner(cairo_t* cr, const Tile& t, const std::string& heading, const std::string& line) {
+    GlassPanel(cr, 0, 0, t.W, t.H, 18);
+    UseFont(cr, Face::Title, 64);
+    GlowText(cr, heading, t.W / 2, t.H / 2 + 14, Align::Center, 0xFFFFFF, EdgeCyan, 0.7);
+    UseFont(cr, Face::Body, 14);
+    SetColor(cr, 0x9AC8E8);
+    ShowText(cr, line, t.W / 2, t.H / 2 + 50, Align::Center);
+}
+
+void PaintNameEntry(cairo_t* cr, const Tile& t) {
+    GlassPanel(cr, 0, 0, t.W, t.H, 18);
+    for (auto [x, y] : {std::pair{477.0, 27.0}, {488.0, 27.0}, {485.0, 59.0}}) {
+        LampSocket(cr, x + 10, y + 10);
+    }
+    UseFont(cr, Face::Title, 34);
+    GlowText(cr, "GAME OVER \u2014 YOU LOSE", t.W / 2, 52, Align::Center, 0xFFFFFF, 0xFF4A5A, 0.5);
+    UseFont(cr, Face::Title, 20);
+    SetColor(cr, EdgeCyan);
+    ShowText(cr, "YOUR SCORE IS:", t.W / 2, 74, Align::Center);
+    // Light plate behind the near-black score digits.
+    RoundedRect(cr, 155, 80, 220, 48, 8);
+    cairo_pattern_t* plate = cairo_pattern_create_linear(0, 80, 0, 128);
+    AddStop(plate, 0, 0xF4FAFF);
+    AddStop(plate, 1, 0xB8CCDC);
+    cairo_set_source(cr, plate);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(plate);
+    SetColor(cr, EdgeCyan);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    UseFont(cr, Face::Title, 20);
+    SetColor(cr, EdgeCyan);
+    ShowText(cr, "ENTER YOUR NAME:", t.W / 2, 232, Align::Center);
+    // Light surround of the name box at (148, 248), 234 x 36.
+    RoundedRect(cr, 140, 241, 250, 50, 10);
+    SetColor(cr, 0xDDE8F2, 0.9);
+    cairo_fill_preserve(cr);
+    SetColor(cr, EdgeCyan);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    UseFont(cr, Face::Body, 13);
+    SetColor(cr, 0x8AA8C8);
+    ShowText(cr, "press ENTER to confirm", t.W / 2, 326, Align::Center);
+}

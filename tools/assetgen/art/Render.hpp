@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ArtItem.hpp"
+
+// Paints every tile of `item` and applies its finish. Deterministic: the same item gives the same texels.
+ArtImage RenderItem(const ArtItem& item);
+
+// The texels of a Cairo ARGB32 surface as straight-alpha 0xAARRGGBB, transparent texels zeroed.
+ArtImage ImageFromSurface(cairo_surface_t* surface);
