@@ -1,0 +1,14 @@
+#include "platform/sdl/PointerMapping.hpp"
+
+#include "engine/Core/Letterbox.hpp"
+
+void PointerToScreen(const TWindowMetrics& window, double wx, double wy, int pictureWidth, int pictureHeight,
+                     int& x, int& y) {
+    // The picture is letterboxed into the drawable, so take the pointer to drawable pixels first.
+    const double scaleX = window.Width > 0 ? static_cast<double>(window.DrawableWidth) / window.Width : 1.0;
+    const double scaleY =
+        window.Height > 0 ? static_cast<double>(window.DrawableHeight) / window.Height : 1.0;
+    const TLetterbox box =
+        TLetterbox::Fit(window.DrawableWidth, window.DrawableHeight, pictureWidth, pictureHeight);
+    box.ToPicture(wx * scaleX, wy * scaleY, pictureWidth, pictureHeight, x, y);
+}

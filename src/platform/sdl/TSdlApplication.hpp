@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/Core/Platform/Application.hpp"
+#include "platform/sdl/TSdlWindow.hpp"
+
+// The desktop application object over SDL2: one main window, the message loop with its single idle
+// handler, system timers delivered on the loop, message boxes and the standard exception handler.
+//
+// The loop hands every pending event to the window, fires the due system timers, then calls the idle
+// handler. When the handler leaves Done false the loop goes round again at once, or, if the handler
+// gave a wait hint, waits for an event at most that long; when it leaves Done true (or there is no
+// handler) the loop sleeps until an event comes or a system timer is due. A std::exception from an
+// event, a timer or the idle handler goes to HandleException and the loop goes on.
+//
+// Lifetime: one per process, created and used on the main thread. The constructor starts SDL's video
+// subsystem and throws std::runtime_error with SDL's message when it cannot.
+class TSdlApplication : public IApplication {
+public:
+    TSdlApplication();
+    ~TSdlApplication() override;
+    TSdlApplication(const TSdlApplication&) = delete;
+    TSdlApplication& operator=(const TSdlApplication&) = delete;
+
+    void SetTitle(const std::string& title) override { m_title = title; }
+    void SetIdleHandler(TIdleHandler handler) override { m_idle = std::move(handler); }
+    bool HasIdleHandler() const override { return static_cast<bool>(m_idle); }
+    TIdleHandler IdleHandler() const override { return m_idle; }
+    void IdleWaitHint(double seconds) override;
+    int SetTimer(int intervalMs, std::function<void()> onTimer) override;
+    void KillTimer(int id) override;
+    // Shows a modal box over the main window; when no box can be shown (no display) the text goes to
+    // stderr and the answer is the first button.
+    TMsgResult MessageBox(const std::string& text, const std::string& caption, TMsgButtons buttons,
+                          TMsgIcon icon = TMsgIcon::None) override;
+    // A message box with the exception's text, the application title as caption and an error icon.
+    void HandleException(const std::exception& error) override;
+    // Created on first use, captioned with the application title.
+    IWindow& MainWindow() override;
+    void Run() override;
+    void Terminate() override { m_terminated = true; }
+    bool Terminated() const override { return m_terminated; }
+    // Shuts SDL down and ends the process with exitCode.
+    [[noreturn]] void Halt(int exitCode) override;
+
+private:
+    struct TSystemTimer {
+        int Id;
+        uint64_t IntervalMs;
+        uint64_t DueMs;
+        std::function<void()> OnTimer;
+    };
+
+    void Guarded(const std::function<void()>& action);
+    void HandleEvent(const SDL_Event& event);
+    void FireDueTimers();
+    // Calls the idle handler once; returns how long the loop may wait for an event, in milliseconds
+    // (nullopt: until an event or a timer comes).
+    std::optional<uint64_t> CallIdle();
+    // How long until the next system timer is due, capped by limitMs.
+    std::optional<uint64_t> UntilNextTimer(std::optional<uint64_t> limitMs) const;
+
+    std::string m_title;
+    std::unique_ptr<TSdlWindow> m_window;
+    TIdleHandler m_idle;
+    std::optional<double> m_waitHint;
+    std::vector<TSystemTimer> m_timers;
+    int m_nextTimerId = 1;
+    bool m_terminated = false;
+};

@@ -1,0 +1,157 @@
+#include "platform/sdl/TSdlWindow.hpp"
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/Core/VirtualKeys.hpp"
+#include "platform/sdl/SdlKeyMap.hpp"
+#include "platform/sdl/Utf8.hpp"
+
+namespace {
+std::optional<TMouseButton> ButtonOf(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return TMouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return TMouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return TMouseButton::Middle;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Calls a handler through a copy, so that a handler that replaces the window's handlers cannot
+// destroy itself while it runs.
+template <class Handler, class... Args>
+void Raise(const Handler& handler, Args... args) {
+    if (!handler)
+        return;
+    const Handler copy = handler;
+    copy(args...);
+}
+
+// The keys that also type a control character on the original platform.
+char32_t ControlCharOf(int vk) {
+    switch (vk) {
+        case VK::Back:
+            return 8;
+        case VK::Tab:
+            return 9;
+        case VK::Return:
+            return 13;
+        case VK::Escape:
+            return 27;
+        default:
+            return 0;
+    }
+}
+}  // namespace
+
+TSdlWindow::TSdlWindow(const std::string& caption, TContext context) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (context == TContext::OpenGl)
+        flags |= SDL_WINDOW_OPENGL;
+    m_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PictureWidth,
+                                PictureHeight, flags);
+    if (!m_window)
+        throw std::runtime_error(SDL_GetError());
+    SDL_StartTextInput();
+}
+
+TSdlWindow::~TSdlWindow() {
+    SDL_DestroyWindow(m_window);
+}
+
+void TSdlWindow::SetCaption(const std::string& caption) {
+    SDL_SetWindowTitle(m_window, caption.c_str());
+}
+
+void TSdlWindow::ShowSystemCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+TWindowMetrics TSdlWindow::Metrics() const {
+    TWindowMetrics metrics;
+    SDL_GetWindowSize(m_window, &metrics.Width, &metrics.Height);
+    SDL_GL_GetDrawableSize(m_window, &metrics.DrawableWidth, &metrics.DrawableHeight);
+    return metrics;
+}
+
+void TSdlWindow::ToScreen(double wx, double wy, int& x, int& y) const {
+    PointerToScreen(Metrics(), wx, wy, PictureWidth, PictureHeight, x, y);
+}
+
+void TSdlWindow::CursorPos(int& x, int& y) const {
+    int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+    SDL_GetGlobalMouseState(&globalX, &globalY);
+    SDL_GetWindowPosition(m_window, &windowX, &windowY);
+    ToScreen(globalX - windowX, globalY - windowY, x, y);
+}
+
+void TSdlWindow::KeyDown(const SDL_KeyboardEvent& key) {
+    // Held keys repeat as further key-downs, as on the original platform.
+    const bool numLock = (key.keysym.mod & KMOD_NUM) != 0;
+    const int vk = VirtualKeyFromSdl(key.keysym.sym, key.keysym.scancode, numLock);
+    if (vk == 0)
+        return;
+    Raise(m_events.KeyDown, vk);
+    // Typed text arrives separately; these keys type characters that the text event does not carry.
+    const char32_t control = ControlCharOf(vk);
+    if (control != 0)
+        Raise(m_events.Char, control);
+}
+
+void TSdlWindow::MouseButton(const SDL_MouseButtonEvent& button) {
+    const std::optional<TMouseButton> which = ButtonOf(button.button);
+    if (!which)
+        return;
+    int x = 0, y = 0;
+    ToScreen(button.x, button.y, x, y);
+    const bool down = button.state == SDL_PRESSED;
+    // Every second press of a quick series is a double click, as on the original platform.
+    if (down && button.clicks >= 2 && button.clicks % 2 == 0 && m_events.MouseDoubleClick) {
+        Raise(m_events.MouseDoubleClick, *which, x, y);
+    } else {
+        Raise(m_events.MouseButton, *which, down, x, y);
+    }
+}
+
+bool TSdlWindow::Dispatch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            KeyDown(event.key);
+            return true;
+        case SDL_KEYUP: {
+            const bool numLock = (event.key.keysym.mod & KMOD_NUM) != 0;
+            const int vk = VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode, numLock);
+            if (vk != 0)
+                Raise(m_events.KeyUp, vk);
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            for (char32_t ch : DecodeUtf8(event.text.text)) {
+                Raise(m_events.Char, ch);
+            }
+            return true;
+        case SDL_MOUSEMOTION: {
+            int x = 0, y = 0;
+            ToScreen(event.motion.x, event.motion.y, x, y);
+            Raise(m_events.MouseMove, x, y);
+            return true;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            MouseButton(event.button);
+            return true;
+        case SDL_MOUSEWHEEL: {
+            const int steps =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (steps != 0)
+                Raise(m_events.MouseWheel, steps);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
