@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+using Signal = std::vector<float>;
+
+// A finished sound effect: interleaved float frames at a fixed rate, with the mastering steps every
+// effect goes through before it is written (edge fades, peak level) and its 16-bit form.
+class SoundBuffer {
+public:
+    // channels is 1 (mono) or 2 (stereo); the buffer starts silent.
+    SoundBuffer(int rate, int channels, double seconds);
+
+    [[nodiscard]] int Rate() const { return rate_; }
+    [[nodiscard]] int Channels() const { return channels_; }
+    [[nodiscard]] std::size_t Frames() const { return samples_.size() / channels_; }
+
+    // Adds a mono signal starting at startSeconds; pan -1 is hard left, +1 hard right (ignored in mono).
+    // Whatever runs past the end of the buffer is dropped.
+    void Mix(const Signal& mono, double startSeconds, double gain, double pan = 0.0);
+
+    // Raised-cosine fades, so the first and last samples are zero and nothing clicks when the sound
+    // starts or is cut.
+    void FadeEdges(double inSeconds, double outSeconds);
+
+    // Scales the whole sound so its highest peak sits at peakDbfs (below 0). A silent buffer stays silent.
+    void NormalisePeak(double peakDbfs);
+
+    // Rounded, clamped 16-bit samples, interleaved.
+    [[nodiscard]] std::vector<std::int16_t> ToPcm16() const;
+
+private:
+    int rate_;
+    int channels_;
+    std::vector<float> samples_;
+};
