@@ -163,7 +163,7 @@ void TVeltoTimer::Idle(bool& done) {
         // 6. Lossy mode: the system timer paces the frames; every call makes one.
         Frame(elapsed, per(elapsed, m_TicksPerFrame));
     } else {
-        // 7.1 A frame accounts for at most 1 / MinFPS s; the time above is dropped, not caught up.
+        // 7. A frame accounts for at most 1 / MinFPS s; the time above is dropped, not caught up.
         int64_t counted = elapsed;
         if (m_MinFPS > 0 && elapsed > m_MaxTicks) {
             counted = m_MaxTicks;
@@ -176,7 +176,7 @@ void TVeltoTimer::Idle(bool& done) {
             m_FPSWarning = false;
             m_SlowFrames = 0;
         }
-        // 7.2, 7.3 No frame before 1 / MaxFPS s, nor before a whole target period. The gates read
+        // 8. No frame before 1 / MaxFPS s, nor before a whole target period. The gates read
         // the unclipped time: with a period longer than 1 / MinFPS s the clipped time would never
         // pass them.
         int64_t waitTicks = 0;
@@ -190,11 +190,11 @@ void TVeltoTimer::Idle(bool& done) {
         } else if (m_TargetFPS > 0) {
             Frame(counted, per(counted, m_TicksPerFrame));
         } else {
-            // 7.4 Without pacing Delta is in seconds.
+            // 9. A frame; without pacing Delta is in seconds.
             Frame(counted, per(counted, m_Frequency));
         }
     }
-    // 8. Hand the call on to the handler that was there before this timer.
+    // 10. Hand the call on to the handler that was there before this timer.
     if (m_ChainedIdle)
         m_ChainedIdle(done);
 }

@@ -129,7 +129,11 @@ void THeadlessApplication::CallIdle() {
 
 void THeadlessApplication::Post(std::function<void(const TWindowEvents&)> deliver) {
     // The handlers are looked up at delivery, so input posted before the game set them still arrives.
-    m_events.push_back([this, deliver = std::move(deliver)] { deliver(m_window.Events()); });
+    // A copy of the handlers, so that a handler that replaces them cannot destroy itself while it runs.
+    m_events.push_back([this, deliver = std::move(deliver)] {
+        const TWindowEvents events = m_window.Events();
+        deliver(events);
+    });
 }
 
 void THeadlessApplication::PostKeyDown(int vk) {

@@ -13,7 +13,7 @@ struct TButtonSet {
     std::vector<SDL_MessageBoxButtonData> Buttons;
 };
 
-// The buttons of a box in the order the original platform shows them; Enter presses the first,
+// The buttons of a box in the order Windows shows them; Enter presses the first,
 // Escape the one that backs out.
 TButtonSet ButtonsOf(TMsgButtons buttons) {
     const auto button = [](TMsgResult result, const char* text, Uint32 flags = 0) {

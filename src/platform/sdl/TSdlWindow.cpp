@@ -31,7 +31,7 @@ void Raise(const Handler& handler, Args... args) {
     copy(args...);
 }
 
-// The keys that also type a control character on the original platform.
+// The keys that also type a control character on Windows.
 char32_t ControlCharOf(int vk) {
     switch (vk) {
         case VK::Back:
@@ -90,7 +90,7 @@ void TSdlWindow::CursorPos(int& x, int& y) const {
 }
 
 void TSdlWindow::KeyDown(const SDL_KeyboardEvent& key) {
-    // Held keys repeat as further key-downs, as on the original platform.
+    // Held keys repeat as further key-downs, as on Windows.
     const bool numLock = (key.keysym.mod & KMOD_NUM) != 0;
     const int vk = VirtualKeyFromSdl(key.keysym.sym, key.keysym.scancode, numLock);
     if (vk == 0)
@@ -109,7 +109,7 @@ void TSdlWindow::MouseButton(const SDL_MouseButtonEvent& button) {
     int x = 0, y = 0;
     ToScreen(button.x, button.y, x, y);
     const bool down = button.state == SDL_PRESSED;
-    // Every second press of a quick series is a double click, as on the original platform.
+    // Every second press of a quick series is a double click, as on Windows.
     if (down && button.clicks >= 2 && button.clicks % 2 == 0 && m_events.MouseDoubleClick) {
         Raise(m_events.MouseDoubleClick, *which, x, y);
     } else {

@@ -21,7 +21,7 @@ struct TWindowEvents {
     std::function<void(int vk)> KeyDown;
     std::function<void(int vk)> KeyUp;
     // Typed characters, after the KeyDown that produced them. Backspace (8), Tab (9), Enter (13) and
-    // Escape (27) arrive as characters too, as on the original platform.
+    // Escape (27) arrive as characters too, as on Windows.
     std::function<void(char32_t ch)> Char;
     std::function<void(int x, int y)> MouseMove;
     // A second press of a button in quick succession arrives as MouseDoubleClick instead of a
