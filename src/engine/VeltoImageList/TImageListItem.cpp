@@ -1,0 +1,213 @@
+#include "engine/VeltoImageList/TImageListItem.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/Core/Color.hpp"
+#include "engine/Core/HostPath.hpp"
+#include "engine/Core/Platform/Application.hpp"
+#include "engine/VeltoImageList/TImageListCollection.hpp"
+#include "engine/VeltoImageList/TVeltoImageList.hpp"
+#include "engine/VeltoScreen/TVeltoScreen.hpp"
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// The folder of the running program: relative picture paths are taken from there.
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : exe.parent_path();
+}
+
+std::string PictureClassForExtension(const std::string& extension) {
+    const std::string ext = Lower(extension);
+    if (ext == "bmp")
+        return "TBitmap";
+    if (ext == "png")
+        return "TPNGObject";
+    if (ext == "ico")
+        return "TIcon";
+    if (ext == "emf" || ext == "wmf")
+        return "TMetafile";
+    return {};
+}
+
+int PowerOfTwoAtLeast(int size) {
+    int result = 2;
+    while (result < size)
+        result *= 2;
+    return result;
+}
+
+}  // namespace
+
+TVeltoImageList* TImageListItem::ImageList() const {
+    return m_collection.Owner();
+}
+
+void TImageListItem::Assign(const TImageListItem& source) {
+    m_name = source.m_name;
+    m_picture = source.m_picture;
+    m_imageWidth = source.m_imageWidth;
+    m_imageHeight = source.m_imageHeight;
+    m_tileWidth = source.m_tileWidth;
+    m_tileHeight = source.m_tileHeight;
+    m_tileColumns = source.m_tileColumns;
+    m_tileRows = source.m_tileRows;
+    m_textureWidth = source.m_textureWidth;
+    m_textureHeight = source.m_textureHeight;
+    m_transparentColor = source.m_transparentColor;
+    m_transparent = source.m_transparent;
+    m_filepath = source.m_filepath;
+}
+
+void TImageListItem::SetPicture(const TPicture& picture) {
+    m_picture = picture;
+    m_imageWidth = picture.Width();
+    m_imageHeight = picture.Height();
+    m_tileWidth = m_imageWidth;
+    m_tileHeight = m_imageHeight;
+    m_tileColumns = m_tileWidth ? 1 : 0;
+    m_tileRows = m_tileHeight ? 1 : 0;
+    PowerOfTwoTextureSize();
+}
+
+void TImageListItem::PowerOfTwoTextureSize() {
+    m_textureWidth = PowerOfTwoAtLeast(m_imageWidth);
+    m_textureHeight = PowerOfTwoAtLeast(m_imageHeight);
+}
+
+bool TImageListItem::SetTileWidth(int value) {
+    if (value == 0)
+        return false;
+    m_tileWidth = value;
+    m_tileColumns = m_imageWidth / value;
+    return true;
+}
+
+bool TImageListItem::SetTileHeight(int value) {
+    if (value == 0)
+        return false;
+    m_tileHeight = value;
+    m_tileRows = m_imageHeight / value;
+    return true;
+}
+
+// Replaces the picture by the Filepath file when that file exists. Names with a colon or a pair of
+// backslashes are taken as they are; other names belong to the program's folder, which also becomes
+// the current directory.
+bool TImageListItem::LoadFilepathPicture() {
+    const std::string name = Trim(m_filepath);
+    if (name.empty())
+        return false;
+    std::filesystem::path path;
+    if (name.find(':') != std::string::npos || name.find("\\\\") != std::string::npos || name[0] == '/') {
+        path = HostPath(name);
+    } else {
+        const auto folder = ProgramFolder();
+        std::error_code error;
+        std::filesystem::current_path(folder, error);
+        path = folder / HostPath(name);
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    std::string extension = path.extension().string();
+    if (!extension.empty())
+        extension.erase(0, 1);
+    const std::string className = PictureClassForExtension(extension);
+    if (className.empty())
+        throw std::runtime_error("Unknown picture file extension (." + extension + ")");
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // A file that does not decode leaves the embedded picture in place, like a missing file.
+    TPicture picture;
+    if (!picture.LoadFromData(className, std::move(bytes)))
+        return false;
+    m_picture = std::move(picture);
+    return true;
+}
+
+// The texels: the picture at the top left of a power-of-two texture, every other texel 0. With a
+// colour key, pixels of exactly that opaque colour become 0 as well.
+bool TImageListItem::CreateTexture() {
+    if (!m_picture.HasPixels() || !m_device)
+        return false;
+    const int width = PowerOfTwoAtLeast(m_picture.Width());
+    const int height = PowerOfTwoAtLeast(m_picture.Height());
+    std::vector<uint32_t> texels(static_cast<size_t>(width) * height, 0);
+    const uint32_t key = ColorToARGB(m_transparentColor, 0) | 0xFF000000u;
+    for (int y = 0; y < m_picture.Height(); ++y) {
+        for (int x = 0; x < m_picture.Width(); ++x) {
+            const uint32_t pixel = m_picture.Pixel(x, y);
+            texels[static_cast<size_t>(y) * width + x] = (m_transparent && pixel == key) ? 0 : pixel;
+        }
+    }
+    m_texture = m_device->CreateTexture(width, height, TTextureFormat::A8R8G8B8, texels.data(), width * 4);
+    return m_texture != nullptr;
+}
+
+// Builds the texture, in the image list's order of steps. An existing texture is kept (after a
+// device reset), but sizes and tiles are refreshed and a Filepath picture is read again.
+void TImageListItem::LoadTexture() {
+    // 1. An external picture file replaces the embedded picture.
+    const bool fromFile = LoadFilepathPicture();
+    // 2. Nothing to build without a picture.
+    if (m_picture.Empty())
+        return;
+    // 3. Device and renderer of the list's screen.
+    TVeltoImageList* list = ImageList();
+    TVeltoScreen* screen = list ? list->VeltoScreen() : nullptr;
+    if (!screen || !screen->Device())
+        return;
+    m_device = screen->DeviceRef();
+    m_renderer = &list->Renderer();
+    // 5. A tile size below 1 means one tile as wide (high) as the picture.
+    if (m_tileHeight < 1)
+        m_tileHeight = m_picture.Height();
+    if (m_tileWidth < 1)
+        m_tileWidth = m_picture.Width();
+    // 6. A new texture; a failure ends the application after the current event.
+    if (!m_texture && !CreateTexture()) {
+        if (IApplication* app = list->Host().App) {
+            app->MessageBox("Error creating texture " + m_name, "Error", TMsgButtons::OK, TMsgIcon::Error);
+            app->Terminate();
+        }
+        return;
+    }
+    // 7. The texture's own size, at least 2.
+    m_textureWidth = std::max(2, m_texture->Width());
+    m_textureHeight = std::max(2, m_texture->Height());
+    // 8, 9. Picture and tile grid.
+    m_imageHeight = std::max(1, m_picture.Height());
+    m_imageWidth = std::max(1, m_picture.Width());
+    m_tileRows = m_imageHeight / m_tileHeight;
+    m_tileColumns = m_imageWidth / m_tileWidth;
+    // 10. A picture from a file is read again at the next build. An embedded picture is kept even
+    // when a Filepath names a missing file, so that the item survives the next device reset.
+    if (fromFile)
+        m_picture.Clear();
+}
+
+void TImageListItem::ReleaseTexture(bool dropTexture) {
+    if (dropTexture)
+        m_texture.reset();
+    m_renderer = nullptr;
+    m_device.reset();
+}
