@@ -1,0 +1,265 @@
+#include "platform/audio/TMixer.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstring>
+
+struct TMixer::TBus {
+    TAudioBusKind Kind = TAudioBusKind::Stereo;
+    float Gain = 1.0f;  // linear, from the volume in hundredths of a decibel
+    int32_t Frequency = 0;
+    float Position[3] = {0, 0, 0};
+    float Listener[3] = {0, 0, 0};
+};
+
+struct TMixer::TStream {
+    int32_t Rate = 22050;
+    std::vector<int16_t> Samples;  // L, R, L, R, ...
+    bool Playing = false;
+    // A Play reaches a mark lying exactly under the cursor; checked by the next Mix.
+    bool StartPending = false;
+    double Cursor = 0;  // in frames
+    std::vector<TStreamMark> Marks;
+    uint32_t FrameCount() const { return static_cast<uint32_t>(Samples.size() / 2); }
+};
+
+struct TMixer::TVoice {
+    TBus* Bus = nullptr;
+    std::shared_ptr<const TSampleData> Data;
+    uint32_t RepeatsLeft = 0;
+    double Position = 0;  // in frames of the sample
+    bool Done = false;
+};
+
+namespace {
+
+// -10000 hundredths of a decibel is the device's "silent", not just very quiet.
+float GainFromHundredthsOfDb(int32_t volume) {
+    volume = std::clamp(volume, -10000, 0);
+    if (volume == -10000)
+        return 0.0f;
+    return static_cast<float>(std::pow(10.0, volume / 2000.0));
+}
+
+// Left and right gains of a positional bus: distance attenuation (full inside one unit, falling as
+// 1/distance beyond) and a pan from the sideways offset.
+void PositionalGains(const TMixer::TBus& bus, float& left, float& right) {
+    const float dx = bus.Position[0] - bus.Listener[0];
+    const float dy = bus.Position[1] - bus.Listener[1];
+    const float dz = bus.Position[2] - bus.Listener[2];
+    const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const float attenuation = 1.0f / std::max(1.0f, distance);
+    const float pan = std::clamp(dx / std::max(1.0f, distance), -1.0f, 1.0f);
+    left = attenuation * (1.0f - std::max(0.0f, pan));
+    right = attenuation * (1.0f + std::min(0.0f, pan));
+}
+
+}  // namespace
+
+TMixer::TMixer(int32_t outputRate) : m_outputRate(outputRate) {
+    assert(outputRate > 0);
+}
+
+TMixer::~TMixer() = default;
+
+TMixer::TBus* TMixer::AddBus(TAudioBusKind kind) {
+    std::lock_guard lock(m_mutex);
+    m_buses.emplace_back();
+    m_buses.back().Kind = kind;
+    return &m_buses.back();
+}
+
+void TMixer::RemoveBus(TBus* bus) {
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_voices, [bus](const TVoice& v) { return v.Bus == bus; });
+    m_buses.remove_if([bus](const TBus& b) { return &b == bus; });
+}
+
+void TMixer::SetBusVolume(TBus* bus, int32_t hundredthsOfDb) {
+    std::lock_guard lock(m_mutex);
+    bus->Gain = GainFromHundredthsOfDb(hundredthsOfDb);
+}
+
+void TMixer::SetBusFrequency(TBus* bus, int32_t hz) {
+    std::lock_guard lock(m_mutex);
+    bus->Frequency = std::max(0, hz);
+}
+
+void TMixer::SetBusPosition(TBus* bus, float x, float y, float z) {
+    std::lock_guard lock(m_mutex);
+    bus->Position[0] = x;
+    bus->Position[1] = y;
+    bus->Position[2] = z;
+}
+
+void TMixer::SetBusListener(TBus* bus, float x, float y, float z) {
+    std::lock_guard lock(m_mutex);
+    bus->Listener[0] = x;
+    bus->Listener[1] = y;
+    bus->Listener[2] = z;
+}
+
+void TMixer::StartVoice(TBus* bus, std::shared_ptr<const TSampleData> data, uint32_t repeats) {
+    if (data->FrameCount() == 0)
+        return;
+    std::lock_guard lock(m_mutex);
+    m_voices.push_back(TVoice{bus, std::move(data), repeats, 0.0, false});
+}
+
+bool TMixer::IsSamplePlaying(const TSampleData* data) const {
+    std::lock_guard lock(m_mutex);
+    return std::any_of(m_voices.begin(), m_voices.end(),
+                       [data](const TVoice& v) { return v.Data.get() == data; });
+}
+
+void TMixer::StopSample(const TSampleData* data) {
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_voices, [data](const TVoice& v) { return v.Data.get() == data; });
+}
+
+TMixer::TStream* TMixer::AddStream(int32_t rate, uint32_t bytes) {
+    std::lock_guard lock(m_mutex);
+    m_streams.emplace_back();
+    m_streams.back().Rate = rate;
+    m_streams.back().Samples.assign(bytes / 4 * 2, 0);
+    return &m_streams.back();
+}
+
+void TMixer::RemoveStream(TStream* stream) {
+    std::lock_guard lock(m_mutex);
+    m_streams.remove_if([stream](const TStream& s) { return &s == stream; });
+}
+
+void TMixer::ReadStream(TStream* stream, uint32_t offset, uint8_t* out, uint32_t bytes) const {
+    std::lock_guard lock(m_mutex);
+    const auto* buffer = reinterpret_cast<const uint8_t*>(stream->Samples.data());
+    const uint32_t size = static_cast<uint32_t>(stream->Samples.size() * 2);
+    const uint32_t first = std::min(bytes, size - offset);
+    std::memcpy(out, buffer + offset, first);
+    std::memcpy(out + first, buffer, bytes - first);
+}
+
+void TMixer::WriteStream(TStream* stream, uint32_t offset, const uint8_t* data, uint32_t bytes) {
+    std::lock_guard lock(m_mutex);
+    auto* buffer = reinterpret_cast<uint8_t*>(stream->Samples.data());
+    const uint32_t size = static_cast<uint32_t>(stream->Samples.size() * 2);
+    const uint32_t first = std::min(bytes, size - offset);
+    std::memcpy(buffer + offset, data, first);
+    std::memcpy(buffer, data + first, bytes - first);
+    ++m_streamWrites;
+}
+
+void TMixer::PlayStream(TStream* stream) {
+    std::lock_guard lock(m_mutex);
+    if (!stream->Playing)
+        stream->StartPending = true;
+    stream->Playing = true;
+}
+
+void TMixer::StopStream(TStream* stream) {
+    std::lock_guard lock(m_mutex);
+    stream->Playing = false;
+    stream->StartPending = false;
+}
+
+void TMixer::SetStreamMarks(TStream* stream, std::vector<TStreamMark> marks) {
+    std::lock_guard lock(m_mutex);
+    stream->Marks = std::move(marks);
+}
+
+int TMixer::Mix(float* out, int frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    std::lock_guard lock(m_mutex);
+    for (TVoice& voice : m_voices)
+        MixVoice(voice, out, frames);
+    std::erase_if(m_voices, [](const TVoice& v) { return v.Done; });
+    int marksReached = 0;
+    for (TStream& stream : m_streams) {
+        if (stream.Playing)
+            marksReached += MixStream(stream, out, frames);
+    }
+    return marksReached;
+}
+
+// Linear interpolation between neighbouring frames; the bus's rate scales the step through the
+// sample, so a bus at 44100 Hz plays its sounds an octave up and twice as fast.
+void TMixer::MixVoice(TVoice& voice, float* out, int frames) const {
+    const TBus& bus = *voice.Bus;
+    const double rateScale = bus.Frequency == 0 ? 1.0 : bus.Frequency / double(IAudioBus::NativeRate);
+    const double step = voice.Data->Rate * rateScale / m_outputRate;
+    float left = bus.Gain;
+    float right = bus.Gain;
+    if (bus.Kind == TAudioBusKind::Positional3D) {
+        PositionalGains(bus, left, right);
+        left *= bus.Gain;
+        right *= bus.Gain;
+    }
+    const std::vector<float>& pcm = voice.Data->Frames;
+    const size_t count = voice.Data->FrameCount();
+    for (int i = 0; i < frames && !voice.Done; ++i) {
+        const size_t index = static_cast<size_t>(voice.Position);
+        const float frac = static_cast<float>(voice.Position - index);
+        // Past the last frame the sound fades to silence, or into its own start when it repeats.
+        const bool hasNext = index + 1 < count || voice.RepeatsLeft > 0;
+        const size_t next = (index + 1) % count;
+        float l = pcm[2 * index] * (1 - frac) + (hasNext ? pcm[2 * next] : 0.0f) * frac;
+        float r = pcm[2 * index + 1] * (1 - frac) + (hasNext ? pcm[2 * next + 1] : 0.0f) * frac;
+        if (bus.Kind == TAudioBusKind::Mono)
+            l = r = 0.5f * (l + r);
+        out[2 * i] += l * left;
+        out[2 * i + 1] += r * right;
+        voice.Position += step;
+        if (voice.Position >= count) {
+            if (voice.RepeatsLeft == 0) {
+                voice.Done = true;
+            } else {
+                voice.Position -= count;
+                if (voice.RepeatsLeft != IAudioSample::RepeatInfinite)
+                    --voice.RepeatsLeft;
+            }
+        }
+    }
+}
+
+// Plays the stream at full level from its cursor and reports the marks the cursor reaches: a mark is
+// reached when the cursor's frame moves onto it (or starts on it after Play).
+int TMixer::MixStream(TStream& stream, float* out, int frames) const {
+    const uint32_t count = stream.FrameCount();
+    if (count == 0)
+        return 0;
+    const double step = double(stream.Rate) / m_outputRate;
+    const auto reach = [&stream](uint32_t fromFrame, uint32_t distance) {
+        int reached = 0;
+        for (const TStreamMark& mark : stream.Marks) {
+            const uint32_t markFrame = mark.Offset / 4;
+            const uint32_t ahead = (markFrame + stream.FrameCount() - fromFrame) % stream.FrameCount();
+            if (ahead <= distance && (ahead > 0 || distance == 0)) {
+                mark.OnReached();
+                ++reached;
+            }
+        }
+        return reached;
+    };
+    int reached = 0;
+    if (stream.StartPending) {
+        stream.StartPending = false;
+        if (stream.Cursor == std::floor(stream.Cursor))
+            reached += reach(uint32_t(stream.Cursor), 0);
+    }
+    const int16_t* pcm = stream.Samples.data();
+    for (int i = 0; i < frames; ++i) {
+        const uint32_t index = static_cast<uint32_t>(stream.Cursor);
+        const float frac = static_cast<float>(stream.Cursor - index);
+        const uint32_t next = (index + 1) % count;
+        out[2 * i] += (pcm[2 * index] * (1 - frac) + pcm[2 * next] * frac) / 32768.0f;
+        out[2 * i + 1] += (pcm[2 * index + 1] * (1 - frac) + pcm[2 * next + 1] * frac) / 32768.0f;
+        stream.Cursor += step;
+        if (stream.Cursor >= count)
+            stream.Cursor -= count;
+        const uint32_t now = static_cast<uint32_t>(stream.Cursor);
+        if (now != index)
+            reached += reach(index, (now + count - index) % count);
+    }
+    return reached;
+}
