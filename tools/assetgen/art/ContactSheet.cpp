@@ -52,7 +52,7 @@ std::vector<Placed> Layout(const std::vector<SheetEntry>& entries, int& height) 
     double x = Margin, y = Margin, rowHeight = 0;
     for (const SheetEntry& e : entries) {
         const double s = ScaleFor(*e.Image);
-        const double w = std::max(e.Image->Width * s, 150.0), h = e.Image->Height * s + LabelHeight;
+        const double w = std::max(e.Image->Width * s, 220.0), h = e.Image->Height * s + LabelHeight;
         if (x + w > SheetWidth - Margin && x > Margin) {
             x = Margin;
             y += rowHeight + Margin;

@@ -30,6 +30,11 @@ uint32_t MixRgb(uint32_t a, uint32_t b, double t) {
     return Pack(m.r) << 16 | Pack(m.g) << 8 | Pack(m.b);
 }
 
+double SmoothStep(double a, double b, double x) {
+    const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
 uint32_t Shade(uint32_t rgb, double factor) {
     const Rgba c = FromRgb(rgb);
     return Pack(c.r * factor) << 16 | Pack(c.g * factor) << 8 | Pack(c.b * factor);

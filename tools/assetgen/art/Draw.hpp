@@ -16,6 +16,8 @@ Rgba FromRgb(uint32_t rgb, double alpha = 1.0);
 // Linear blend: t = 0 gives a, t = 1 gives b.
 Rgba Mix(const Rgba& a, const Rgba& b, double t);
 uint32_t MixRgb(uint32_t a, uint32_t b, double t);
+// 0 below a, 1 above b, a smooth S-curve between (b < a runs the curve the other way).
+double SmoothStep(double a, double b, double x);
 // Multiplies the colour channels (brightens when factor > 1, clamped), keeping hue.
 uint32_t Shade(uint32_t rgb, double factor);
 

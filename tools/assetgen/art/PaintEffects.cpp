@@ -7,11 +7,6 @@
 
 namespace {
 
-double SmoothStep(double a, double b, double x) {
-    const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // The colours of one kind of blast, hottest first, and what it leaves behind.
 struct BlastLook {
     uint32_t fire[4];

@@ -24,11 +24,6 @@ constexpr FortLook FortLooks[] = {
     {0x8A6A50, 0xFF4A3A},  // bronze, red lights
 };
 
-double SmoothStep(double a, double b, double x) {
-    const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // A round cannon socket: dark well with a lit metal collar. The turret sprite sits on top of it.
 void Socket(cairo_t* cr, Point p, uint32_t trim) {
     cairo_arc(cr, p.x, p.y, 14, 0, 2 * M_PI);
@@ -196,7 +191,7 @@ void PaintMegaStation(cairo_t* cr, const Tile& t, int design) {
     const Point centre{194 + shift, 134};
     // Solar wings and a hangar spine beneath the gun deck.
     for (double s : {-1.0, 1.0}) {
-        const double x0 = centre.x + s * 88, x1 = centre.x + s * 150;
+        const double x0 = centre.x + s * 84, x1 = centre.x + s * 136;
         const double lo = std::min(x0, x1), hi = std::max(x0, x1);
         RoundedRect(cr, lo, centre.y - 70, hi - lo, 140, 6);
         cairo_pattern_t* p = cairo_pattern_create_linear(lo, centre.y - 70, hi, centre.y + 70);
@@ -254,66 +249,4 @@ void PaintIslandCore(cairo_t* cr, const Tile& t) {
     Ellipse(cr, t.W / 2, t.H / 2, 38, 40);
     SetColor(cr, 0xFFFFFF);
     cairo_fill(cr);
-}
-
-void PaintIsland(cairo_t* cr, const Tile& t) {
-    struct IslandLook {
-        uint32_t rockLow, rockHigh, vein;
-        bool glowing;
-    };
-    static const IslandLook looks[] = {
-        {0x3A3028, 0x9A8A74, 0x5A4A3A, false},
-        {0x4A2218, 0xB86A48, 0x6A2A1A, false},
-        {0x1E2A3A, 0x7A90A8, 0x4AE0FF, true},
-    };
-    const IslandLook& look = looks[t.Index % 3];
-    const uint32_t seed = 0x150 + t.Index * 31;
-    const double cx = t.W / 2, cy = t.H / 2 + 2;
-    // Outline radius by angle: a lumpy oval that reaches the bottom of the tile, so the plate meets
-    // the invisible wall below the screen.
-    auto radius = [&](double a) {
-        const double n = Fbm(std::cos(a) * 1.6 + 5, std::sin(a) * 1.6 + 5, 3, seed);
-        const double rx = t.W / 2 - 6, ry = t.H / 2 - 4;
-        const double base =
-            rx * ry / std::sqrt(std::pow(ry * std::cos(a), 2) + std::pow(rx * std::sin(a), 2));
-        return base * (0.84 + 0.22 * n);
-    };
-    const double rim = 6;
-    PaintPixels(cr, 0, 0, static_cast<int>(t.W), static_cast<int>(t.H), [&](double x, double y) {
-        const double dx = x - cx, dy = y - cy;
-        const double d = std::sqrt(dx * dx + dy * dy);
-        const double a = std::atan2(dy, dx);
-        const double r = radius(a);
-        if (d > r + 1) {
-            return Rgba{};
-        }
-        const double edgeAlpha = std::clamp(r - d + 0.5, 0.0, 1.0);
-        if (r - d < rim) {
-            // The metal rim: lit where it faces the top-left light.
-            const double facing = -(dx * -0.7 + dy * -0.7) / (d + 1e-6);
-            const double across = (r - d) / rim;
-            Rgba m = Mix(FromRgb(0x5A6676), FromRgb(0xE0E8F0), 0.5 - 0.5 * facing);
-            m = Mix(m, FromRgb(0x20262E), across < 0.2 || across > 0.85 ? 0.6 : 0.0);
-            const double rivet = std::fmod(a * r / 10 + 100, 1.0);
-            if (across > 0.35 && across < 0.65 && rivet < 0.25) {
-                m = Mix(m, FromRgb(0xFFFFFF), 0.5);
-            }
-            m.a = edgeAlpha;
-            return m;
-        }
-        // Rock: a height field lit from the top left.
-        const double s = 1 / 22.0;
-        const double h0 = Fbm(x * s, y * s, 5, seed);
-        const double hx = Fbm((x + 1) * s, y * s, 5, seed) - h0;
-        const double hy = Fbm(x * s, (y + 1) * s, 5, seed) - h0;
-        const double light = std::clamp(0.6 - (hx + hy) * 40, 0.0, 1.2);
-        Rgba c = Mix(FromRgb(look.rockLow), FromRgb(look.rockHigh), std::clamp(h0 * 1.3 - 0.15, 0.0, 1.0));
-        c = Rgba{c.r * (0.45 + light), c.g * (0.45 + light), c.b * (0.45 + light), 1};
-        const double vein = Ridged(x / 40.0, y / 40.0, 3, seed + 4);
-        c = Mix(c, FromRgb(look.vein), SmoothStep(0.45, 0.85, vein) * (look.glowing ? 0.9 : 0.5));
-        // Darker just inside the rim: the rock sits lower than its collar.
-        c = Mix(c, FromRgb(0x000000), SmoothStep(rim + 6, rim, r - d) * 0.5);
-        c.a = 1;
-        return c;
-    });
 }

@@ -7,11 +7,6 @@
 
 namespace {
 
-double SmoothStep(double a, double b, double x) {
-    const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 Rgba Ramp(const uint32_t* stops, int count, double t) {
     t = std::clamp(t, 0.0, 1.0) * (count - 1);
     const int i = std::min(static_cast<int>(t), count - 2);
@@ -78,8 +73,8 @@ void PaintMeteorite(cairo_t* cr, const Tile& t, int kind) {
                        col.b * (0.25 + 1.0 * light), 1};
             if (kind == 1) {
                 // Molten cracks glow whatever the light.
-                const double vein = SmoothStep(0.35, 0.75, Ridged(lx / 14 + 3, ly / 14 + 3, 3, seed + 5));
-                static const uint32_t lava[] = {0x8A1A00, 0xFF5A00, 0xFFC040, 0xFFF4C0};
+                const double vein = SmoothStep(0.5, 0.9, Ridged(lx / 12 + 3, ly / 12 + 3, 3, seed + 5));
+                static const uint32_t lava[] = {0x8A1A00, 0xE03A00, 0xFF8A10, 0xFFE080};
                 col = Mix(col, Ramp(lava, 4, vein), vein);
                 // Hot side facing the flight (down).
                 col = Mix(col, FromRgb(0xFF6A10), SmoothStep(0.2, 1.0, dy / r) * 0.35);

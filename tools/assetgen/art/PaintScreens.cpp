@@ -209,8 +209,9 @@ void HelpPage3(cairo_t* cr) {
     }
     Body(cr, 11);
     SetColor(cr, 0x8AA8C8);
-    ShowText(cr, "Damage per hit: basic and double 10, heavy 15, rapid 20.", 430, 400, Align::Left);
-    ShowText(cr, "Timed weapons run out; shields stack.", 430, 418, Align::Left);
+    WrapText(cr,
+             "Damage per hit: basic and double 10, heavy 15, rapid 20. Timed weapons run out; shields stack.",
+             430, 392, 240, 15);
 }
 
 void HelpPage4(cairo_t* cr) {
@@ -468,15 +469,12 @@ void PaintOptions(cairo_t* cr, const Tile& t) {
     }
     UseFont(cr, Face::Body, 11);
     SetColor(cr, 0x8AA8C8);
-    ShowText(cr, "free text, up to 12 characters, sent with your score", 381, 404, Align::Left);
+    WrapText(cr, "free text, up to 12 characters, sent with your score", 381, 402, 250, 13);
 }
 
 void PaintQuestion(cairo_t* cr, const Tile& t, const std::string& heading, const std::string& line1,
                    const std::string& line2) {
     GlassPanel(cr, 0, 0, t.W, t.H, 18);
-    for (auto [x, y] : {std::pair{477.0, 27.0}, {488.0, 27.0}, {485.0, 59.0}}) {
-        LampSocket(cr, x + 10, y + 10);
-    }
     UseFont(cr, Face::Title, 34);
     SetColor(cr, 0xF0FCFF);
     const double y = WrapText(cr, heading, 40, 110, 400, 38);
@@ -505,11 +503,8 @@ void PaintBanner(cairo_t* cr, const Tile& t, const std::string& heading, const s
 
 void PaintNameEntry(cairo_t* cr, const Tile& t) {
     GlassPanel(cr, 0, 0, t.W, t.H, 18);
-    for (auto [x, y] : {std::pair{477.0, 27.0}, {488.0, 27.0}, {485.0, 59.0}}) {
-        LampSocket(cr, x + 10, y + 10);
-    }
-    UseFont(cr, Face::Title, 34);
-    GlowText(cr, "GAME OVER \u2014 YOU LOSE", t.W / 2, 52, Align::Center, 0xFFFFFF, 0xFF4A5A, 0.5);
+    UseFont(cr, Face::Title, 30);
+    GlowText(cr, "GAME OVER \u2014 YOU LOSE", t.W / 2, 44, Align::Center, 0xFFFFFF, 0xFF4A5A, 0.5);
     UseFont(cr, Face::Title, 20);
     SetColor(cr, EdgeCyan);
     ShowText(cr, "YOUR SCORE IS:", t.W / 2, 74, Align::Center);

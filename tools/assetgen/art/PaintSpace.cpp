@@ -7,11 +7,6 @@
 
 namespace {
 
-double SmoothStep(double a, double b, double x) {
-    const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // 1 in the middle, falling to `edge` at the left and right borders: the turning menu layers leave the
 // screen's sides bare at times, so the picture stays dark there.
 double SideFade(double x, double w, double edge) {
@@ -63,18 +58,24 @@ void StarField(cairo_t* cr, double w, double h, int count, uint32_t seed, double
     });
 }
 
-// Nebula clouds as colour and opacity; periodic along y so the layer tiles vertically.
+// Nebula clouds as colour and opacity; periodic along y so the layer tiles vertically. Two warped
+// noise fields make soft clouds, a ridged field threads bright filaments through them.
 Rgba Nebula(double x, double y, double w, double h, uint32_t seed, double strength) {
-    const double cells = 5;
-    const double nx = x / h * cells, ny = y / h * cells;
+    const double cells = 3;
     const int period = static_cast<int>(cells);
-    const double warp = Fbm(nx * 0.7, ny * 0.7, 3, seed + 11, 0, period) - 0.5;
-    const double a = Fbm(nx + warp * 1.6, ny, 5, seed, 0, period);
-    const double b = Fbm(nx * 1.3 + 7.1, ny * 1.3 + warp, 5, seed + 5, 0, period);
-    const double violet = SmoothStep(0.48, 0.78, a);
-    const double teal = SmoothStep(0.52, 0.8, b);
-    Rgba c = Mix(FromRgb(0x6A2FA0), FromRgb(0x1F6F9A), teal / (violet + teal + 1e-6));
-    c.a = std::min(1.0, (violet + teal) * strength) * SideFade(x, w, 0.2);
+    const double nx = x / h * cells, ny = y / h * cells;
+    const double wx = Fbm(nx * 0.8, ny * 0.8, 4, seed + 11, 0, period) - 0.5;
+    const double wy = Fbm(nx * 0.8 + 5.2, ny * 0.8, 4, seed + 12, 0, period) - 0.5;
+    const double ux = nx + wx * 2.4, uy = ny + wy * 2.4;
+    const double cloud = Fbm(ux, uy, 5, seed, 0, period);
+    const double hue = Fbm(nx * 0.5 + 3, ny * 0.5, 3, seed + 5, 0, period);
+    const double filament = 1 - std::fabs(2 * Fbm(ux * 1.3 + 9, uy * 1.3, 4, seed + 7, 0, period) - 1);
+    const double body = SmoothStep(0.47, 0.8, cloud);
+    const double thread = std::pow(filament, 12) * SmoothStep(0.45, 0.65, cloud) * 0.7;
+    Rgba c = Mix(FromRgb(0x7A2FB0), FromRgb(0x1F7AA8), SmoothStep(0.4, 0.6, hue));
+    c = Mix(c, FromRgb(0xC05AA0), SmoothStep(0.62, 0.75, hue) * 0.6);
+    c = Mix(c, FromRgb(0xE8D8FF), thread * 0.6);
+    c.a = std::min(1.0, (body * 0.75 + thread * 0.8) * strength) * SideFade(x, w, 0.2);
     return c;
 }
 
