@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 
 #include "platform/software/PixelMath.hpp"
 #include "platform/software/TSoftwareTexture.hpp"
@@ -11,17 +12,12 @@ namespace {
 
 constexpr int kShifts[4] = {24, 16, 8, 0};  // a, r, g, b in an 0xAARRGGBB word
 
-struct TWrap {
-    int size = 1;
-    int mask = 0;  // size - 1 for a power of two, otherwise -1
-
-    explicit TWrap(int n) : size(n), mask((n & (n - 1)) == 0 ? n - 1 : -1) {}
-    int operator()(int t) const {
-        if (mask >= 0)
-            return t & mask;
-        t %= size;
-        return t < 0 ? t + size : t;
-    }
+// Texel coordinates outside the texture take its edge texel: a quad's edge pixel whose coordinate
+// lands a rounding error outside 0..1 then shows the picture's border, not the opposite side.
+struct TClamp {
+    int last;
+    explicit TClamp(int size) : last(size - 1) {}
+    int operator()(int t) const { return std::clamp(t, 0, last); }
 };
 
 uint32_t Lerp4(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, uint32_t fx, uint32_t fy) {
@@ -65,6 +61,40 @@ void TSoftwareRasterizer::SetBlend(TBlendFactor source, TBlendFactor dest) {
     }
 }
 
+namespace {
+
+constexpr int64_t kSubpixels = 256;
+constexpr double kMaxCoordinate = 1 << 20;
+
+TSoftwareRasterizer::TSnapped Snap(const TVertex& v) {
+    TSoftwareRasterizer::TSnapped s;
+    s.X = std::llround(std::clamp(double(v.x), -kMaxCoordinate, kMaxCoordinate) * kSubpixels);
+    s.Y = std::llround(std::clamp(double(v.y), -kMaxCoordinate, kMaxCoordinate) * kSubpixels);
+    s.u = v.u;
+    s.v = v.v;
+    s.Diffuse = v.Diffuse;
+    return s;
+}
+
+int64_t FloorDiv(int64_t num, int64_t den) {
+    const int64_t q = num / den;
+    return (num % den != 0 && ((num < 0) != (den < 0))) ? q - 1 : q;
+}
+
+int64_t CeilDiv(int64_t num, int64_t den) {
+    return -FloorDiv(-num, den);
+}
+
+// The first pixel column whose centre lies at or right of the edge top-bottom on the row whose
+// centre is at y (subpixels): exact, so two triangles sharing the edge agree to the pixel.
+int64_t EdgeColumn(const TSoftwareRasterizer::TSnapped& top, const TSoftwareRasterizer::TSnapped& bottom,
+                   int64_t y) {
+    const int64_t dy = bottom.Y - top.Y;
+    return CeilDiv(top.X * dy + (y - top.Y) * (bottom.X - top.X), kSubpixels * dy);
+}
+
+}  // namespace
+
 void TSoftwareRasterizer::DrawFan(const TVertex* vertices, int count) {
     if (!m_pixels || count < 3)
         return;
@@ -72,56 +102,68 @@ void TSoftwareRasterizer::DrawFan(const TVertex* vertices, int count) {
     for (int i = 1; i < count; ++i)
         m_flat = m_flat && vertices[i].Diffuse == vertices[0].Diffuse;
     m_flatColor = vertices[0].Diffuse;
-    // Sprites are unrotated rectangles: one span per row instead of two triangles' worth.
-    if (count == 4 && m_flat && DrawAxisAlignedQuad(vertices))
+    TSnapped first = Snap(vertices[0]);
+    if (count == 4) {
+        const TSnapped quad[4] = {first, Snap(vertices[1]), Snap(vertices[2]), Snap(vertices[3])};
+        // Sprites are unrotated rectangles: one span per row instead of two triangles' worth.
+        if (m_flat && DrawAxisAlignedQuad(quad))
+            return;
+        DrawTriangle(quad[0], quad[1], quad[2]);
+        DrawTriangle(quad[0], quad[2], quad[3]);
         return;
-    for (int i = 1; i + 1 < count; ++i)
-        DrawTriangle(vertices[0], vertices[i], vertices[i + 1]);
+    }
+    TSnapped previous = Snap(vertices[1]);
+    for (int i = 2; i < count; ++i) {
+        const TSnapped next = Snap(vertices[i]);
+        DrawTriangle(first, previous, next);
+        previous = next;
+    }
 }
 
-bool TSoftwareRasterizer::DrawAxisAlignedQuad(const TVertex* v) {
+bool TSoftwareRasterizer::DrawAxisAlignedQuad(const TSnapped* v) {
     // Every side must be horizontal or vertical, and u must follow x alone and v follow y alone.
     for (int i = 0; i < 4; ++i) {
-        const TVertex& p = v[i];
-        const TVertex& q = v[(i + 1) % 4];
-        const bool vertical = p.x == q.x && p.u == q.u;
-        const bool horizontal = p.y == q.y && p.v == q.v;
+        const TSnapped& p = v[i];
+        const TSnapped& q = v[(i + 1) % 4];
+        const bool vertical = p.X == q.X && p.u == q.u;
+        const bool horizontal = p.Y == q.Y && p.v == q.v;
         if (vertical == horizontal)
             return false;
     }
-    const auto [minX, maxX] = std::minmax({v[0].x, v[1].x, v[2].x, v[3].x});
-    const auto [minY, maxY] = std::minmax({v[0].y, v[1].y, v[2].y, v[3].y});
+    const auto [minX, maxX] = std::minmax({v[0].X, v[1].X, v[2].X, v[3].X});
+    const auto [minY, maxY] = std::minmax({v[0].Y, v[1].Y, v[2].Y, v[3].Y});
     if (minX == maxX || minY == maxY)
         return true;  // no area: nothing to draw
     float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
     for (int i = 0; i < 4; ++i) {
-        (v[i].x == minX ? uLeft : uRight) = v[i].u;
-        (v[i].y == minY ? vTop : vBottom) = v[i].v;
+        (v[i].X == minX ? uLeft : uRight) = v[i].u;
+        (v[i].Y == minY ? vTop : vBottom) = v[i].v;
     }
     const double texW = m_texture ? m_texture->Width() : 1;
     const double texH = m_texture ? m_texture->Height() : 1;
-    const double du = (double(uRight) - uLeft) / (double(maxX) - minX) * texW;
-    const double dv = (double(vBottom) - vTop) / (double(maxY) - minY) * texH;
+    const double left = double(minX) / kSubpixels, top = double(minY) / kSubpixels;
+    const double du = (double(uRight) - uLeft) / (double(maxX - minX) / kSubpixels) * texW;
+    const double dv = (double(vBottom) - vTop) / (double(maxY - minY) / kSubpixels) * texH;
 
-    const int x0 = std::max(pixel::CeilInt(minX), 0);
-    const int x1 = std::min(pixel::CeilInt(maxX), m_width);
-    const int y0 = std::max(pixel::CeilInt(minY), 0);
-    const int y1 = std::min(pixel::CeilInt(maxY), m_height);
+    const int x0 = static_cast<int>(std::max<int64_t>(CeilDiv(minX, kSubpixels), 0));
+    const int x1 = static_cast<int>(std::min<int64_t>(CeilDiv(maxX, kSubpixels), m_width));
+    const int y0 = static_cast<int>(std::max<int64_t>(CeilDiv(minY, kSubpixels), 0));
+    const int y1 = static_cast<int>(std::min<int64_t>(CeilDiv(maxY, kSubpixels), m_height));
     TSpan span;
-    span.u = uLeft * texW + (x0 - double(minX)) * du;
+    span.u = uLeft * texW + (x0 - left) * du;
     span.du = du;
     for (int y = y0; y < y1; ++y) {
-        span.v = vTop * texH + (y - double(minY)) * dv;
+        span.v = vTop * texH + (y - top) * dv;
         ShadeSpan(y, x0, x1, span);
     }
     return true;
 }
 
-void TSoftwareRasterizer::DrawTriangle(const TVertex& a, const TVertex& b, const TVertex& c) {
+void TSoftwareRasterizer::DrawTriangle(const TSnapped& a, const TSnapped& b, const TSnapped& c) {
     // Plane equations f(x, y) = f0 + dfdx (x - x0) + dfdy (y - y0) for every attribute.
-    const double x0 = a.x, y0 = a.y;
-    const double e1x = double(b.x) - x0, e1y = double(b.y) - y0;
-    const double e2x = double(c.x) - x0, e2y = double(c.y) - y0;
+    const double x0 = double(a.X) / kSubpixels, y0 = double(a.Y) / kSubpixels;
+    const double e1x = double(b.X - a.X) / kSubpixels, e1y = double(b.Y - a.Y) / kSubpixels;
+    const double e2x = double(c.X - a.X) / kSubpixels, e2y = double(c.Y - a.Y) / kSubpixels;
     const double det = e1x * e2y - e2x * e1y;
     if (det == 0)
         return;
@@ -143,24 +185,20 @@ void TSoftwareRasterizer::DrawTriangle(const TVertex& a, const TVertex& b, const
     }
 
     // Walk rows top to bottom between the long edge (top to bottom vertex) and the two short ones.
-    std::array<const TVertex*, 3> s = {&a, &b, &c};
-    std::sort(s.begin(), s.end(), [](const TVertex* p, const TVertex* q) { return p->y < q->y; });
-    // An edge's x at a row is always computed from its upper end, so the two triangles that share
-    // an edge find exactly the same crossing and the fill rule splits the pixels between them.
-    auto edgeX = [](const TVertex* top, const TVertex* bottom, double y) {
-        const double slope = (double(bottom->x) - top->x) / (double(bottom->y) - top->y);
-        return top->x + (y - top->y) * slope;
-    };
-    const int yStart = std::max(pixel::CeilInt(s[0]->y), 0);
-    const int yEnd = std::min(pixel::CeilInt(s[2]->y), m_height);
-    for (int y = yStart; y < yEnd; ++y) {
-        const double longX = edgeX(s[0], s[2], y);
-        const double shortX = (y < s[1]->y) ? edgeX(s[0], s[1], y) : edgeX(s[1], s[2], y);
-        const int xStart = std::max(pixel::CeilInt(std::min(longX, shortX)), 0);
-        const int xEnd = std::min(pixel::CeilInt(std::max(longX, shortX)), m_width);
+    // Rows whose centre lies on the top vertex's height are inside, on the bottom one's outside.
+    std::array<const TSnapped*, 3> s = {&a, &b, &c};
+    std::sort(s.begin(), s.end(), [](const TSnapped* p, const TSnapped* q) { return p->Y < q->Y; });
+    const int64_t yStart = std::max<int64_t>(CeilDiv(s[0]->Y, kSubpixels), 0);
+    const int64_t yEnd = std::min<int64_t>(CeilDiv(s[2]->Y, kSubpixels), m_height);
+    for (int64_t row = yStart; row < yEnd; ++row) {
+        const int64_t y = row * kSubpixels;
+        const int64_t longX = EdgeColumn(*s[0], *s[2], y);
+        const int64_t shortX = (y < s[1]->Y) ? EdgeColumn(*s[0], *s[1], y) : EdgeColumn(*s[1], *s[2], y);
+        const int xStart = static_cast<int>(std::max<int64_t>(std::min(longX, shortX), 0));
+        const int xEnd = static_cast<int>(std::min<int64_t>(std::max(longX, shortX), m_width));
         if (xStart >= xEnd)
             continue;
-        const double dx = xStart - x0, dy = y - y0;
+        const double dx = xStart - x0, dy = double(row) - y0;
         TSpan span;
         span.u = a.u * texW + dudx * dx + dudy * dy;
         span.v = a.v * texH + dvdx * dx + dvdy * dy;
@@ -172,7 +210,7 @@ void TSoftwareRasterizer::DrawTriangle(const TVertex& a, const TVertex& b, const
                 span.dcolor[i] = dcdx[i];
             }
         }
-        ShadeSpan(y, xStart, xEnd, span);
+        ShadeSpan(static_cast<int>(row), xStart, xEnd, span);
     }
 }
 
@@ -212,8 +250,8 @@ template <bool Textured, bool Gouraud, bool Linear, TSoftwareRasterizer::TBlendK
 void TSoftwareRasterizer::ShadeSpanAs(uint32_t* out, int count, const TSpan& span) const {
     const uint32_t* texels = Textured ? m_texture->Argb() : nullptr;
     const int texW = Textured ? m_texture->Width() : 1;
-    const TWrap wrapU(texW);
-    const TWrap wrapV(Textured ? m_texture->Height() : 1);
+    const TClamp clampU(texW);
+    const TClamp clampV(Textured ? m_texture->Height() : 1);
     double u = span.u, v = span.v;
     double color[4] = {span.color[0], span.color[1], span.color[2], span.color[3]};
     for (int i = 0; i < count; ++i) {
@@ -231,13 +269,13 @@ void TSoftwareRasterizer::ShadeSpanAs(uint32_t* out, int count, const TSpan& spa
                 const int tx = pixel::FloorInt(us), ty = pixel::FloorInt(vs);
                 const auto fx = static_cast<uint32_t>((us - tx) * 256.0);
                 const auto fy = static_cast<uint32_t>((vs - ty) * 256.0);
-                const int xa = wrapU(tx), xb = wrapU(tx + 1);
-                const uint32_t* rowA = texels + static_cast<std::ptrdiff_t>(wrapV(ty)) * texW;
-                const uint32_t* rowB = texels + static_cast<std::ptrdiff_t>(wrapV(ty + 1)) * texW;
+                const int xa = clampU(tx), xb = clampU(tx + 1);
+                const uint32_t* rowA = texels + static_cast<std::ptrdiff_t>(clampV(ty)) * texW;
+                const uint32_t* rowB = texels + static_cast<std::ptrdiff_t>(clampV(ty + 1)) * texW;
                 texel = Lerp4(rowA[xa], rowA[xb], rowB[xa], rowB[xb], fx, fy);
             } else {
-                texel = texels[static_cast<std::ptrdiff_t>(wrapV(pixel::FloorInt(v))) * texW +
-                               wrapU(pixel::FloorInt(u))];
+                texel = texels[static_cast<std::ptrdiff_t>(clampV(pixel::FloorInt(v))) * texW +
+                               clampU(pixel::FloorInt(u))];
             }
             src = (diffuse == 0xFFFFFFFFu) ? texel : pixel::Modulate(texel, diffuse);
             u += span.du;

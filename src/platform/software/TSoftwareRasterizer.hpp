@@ -7,10 +7,11 @@
 class TSoftwareTexture;
 
 // Draws textured, coloured triangle fans into a 0xAARRGGBB pixel buffer with the pixel rules of
-// IRenderDevice: pixel centres at integer coordinates, top-left fill convention (a centre on a left
+// IRenderDevice: vertex positions snapped to 1/256 pixel (as a GPU's fixed-point rasteriser does),
+// pixel centres at integer coordinates, top-left fill convention decided exactly (a centre on a left
 // or top edge is inside, on a right or bottom edge outside, so two triangles sharing an edge never
-// both draw a pixel), affine u/v, nearest or bilinear texel with wrapping addressing, colour =
-// texture x diffuse, then the blend.
+// both draw a pixel), affine u/v, nearest or bilinear texel with coordinates clamped to the texture, colour =
+// texture x diffuse, then the blend (PixelMath.hpp).
 //
 // The rasteriser does not own the target or the texture; both must outlive the draws that use them.
 class TSoftwareRasterizer {
@@ -32,11 +33,18 @@ public:
         double dcolor[4] = {0, 0, 0, 0};
     };
 
+    // A vertex with its position in 1/256 pixels, |coordinate| <= 2^20 pixels.
+    struct TSnapped {
+        int64_t X = 0, Y = 0;
+        float u = 0, v = 0;
+        uint32_t Diffuse = 0;
+    };
+
 private:
     enum class TBlendKind { Replace, Alpha, Add, Generic };
 
-    bool DrawAxisAlignedQuad(const TVertex* v);
-    void DrawTriangle(const TVertex& a, const TVertex& b, const TVertex& c);
+    bool DrawAxisAlignedQuad(const TSnapped* v);
+    void DrawTriangle(const TSnapped& a, const TSnapped& b, const TSnapped& c);
     void ShadeSpan(int y, int x0, int x1, const TSpan& span);
     template <bool Textured, bool Gouraud, bool Linear, TBlendKind Kind>
     void ShadeSpanAs(uint32_t* out, int count, const TSpan& span) const;

@@ -82,6 +82,16 @@ TEST(SoftwareDevice, TextureTimesDiffuseRoundsToNearest) {
     EXPECT_EQ(scene.At(1, 0), 0x12345678u);
 }
 
+TEST(SoftwareDevice, BlendProductsUseTheEightBitShortcutButModulationRoundsToNearest) {
+    // 229 x 152 / 255 = 136.502: the blend's shortcut gives 136, texture x diffuse 137.
+    TSoftwareScene scene;
+    scene.Device.SetSourceBlend(TBlendFactor::SrcAlpha);
+    scene.Device.SetDestBlend(TBlendFactor::Zero);
+    scene.Rect(-0.5f, -0.5f, 0.5f, 0.5f, 0x98E5E5E5u);
+    EXPECT_EQ(scene.At(0, 0) & 0xFFu, 136u);
+    EXPECT_EQ(pixel::Modulate(0xFFE5E5E5u, 0xFF989898u) & 0xFFu, 137u);
+}
+
 TEST(SoftwareDevice, DrawsOnlyInsideAScene) {
     TSoftwareDevice device{TPresentParams{}};
     device.Clear(0xFF102030u);

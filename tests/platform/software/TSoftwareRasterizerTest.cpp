@@ -173,8 +173,9 @@ TEST(SoftwareRasterizer, BilinearFilteringMixesNeighbouringTexels) {
     scene.Device.SetFiltering(true);
     // 0 .. 1 across 4 pixels: centres at u = 0.125 .. 0.875, i.e. texel positions 0.25 .. 1.75.
     scene.Quad({{{-0.5f, -0.5f, 0, 0}, {3.5f, -0.5f, 1, 0}, {3.5f, 0.5f, 1, 1}, {-0.5f, 0.5f, 0, 1}}});
-    // Wrapping addressing: the left pixel mixes texel 0 with texel 1 of the wrap (75 % / 25 %).
-    EXPECT_EQ(scene.At(0, 0), 0xFF404040u);
+    // Coordinates are clamped: the left pixel mixes texel 0 with itself.
+    EXPECT_EQ(scene.At(0, 0), 0xFF000000u);
     EXPECT_EQ(scene.At(1, 0), 0xFF404040u);
     EXPECT_EQ(scene.At(2, 0), 0xFFBFBFBFu);
+    EXPECT_EQ(scene.At(3, 0), 0xFFFFFFFFu);
 }

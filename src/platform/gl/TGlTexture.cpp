@@ -1,0 +1,30 @@
+#include "platform/gl/TGlTexture.hpp"
+
+#include <GL/glext.h>
+
+TGlTexture::TGlTexture(std::shared_ptr<TSoftwareTexture> copy, std::weak_ptr<void> alive)
+    : m_copy(std::move(copy)), m_alive(std::move(alive)) {}
+
+std::shared_ptr<TGlTexture> TGlTexture::Create(int width, int height, TTextureFormat format,
+                                               const void* texels, int pitch, std::weak_ptr<void> alive) {
+    auto copy = TSoftwareTexture::Create(width, height, format, texels, pitch);
+    if (!copy)
+        return nullptr;
+    std::shared_ptr<TGlTexture> texture(new TGlTexture(std::move(copy), std::move(alive)));
+    glGenTextures(1, &texture->m_name);
+    glBindTexture(GL_TEXTURE_2D, texture->m_name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Little-endian 0xAARRGGBB words are the bytes B, G, R, A.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 texture->m_copy->Argb());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    return texture;
+}
+
+TGlTexture::~TGlTexture() {
+    if (!m_alive.expired())
+        glDeleteTextures(1, &m_name);
+}

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Core/Platform/Application.hpp"
+#include "platform/gl/TDesktopGraphics.hpp"
+#include "platform/gl/TGlDevice.hpp"
+#include "platform/software/TSoftwareDevice.hpp"
+
+// The OpenGL device must give the software device's frames pixel for pixel. These tests need a
+// display (run them under xvfb-run) and skip without one.
+namespace {
+
+std::shared_ptr<ITexture> PatternTexture(IRenderDevice& device, int w, int h, bool alpha) {
+    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint32_t a = alpha ? static_cast<uint32_t>((x * 255) / (w - 1)) : 255u;
+            texels[static_cast<size_t>(y) * w + x] =
+                (a << 24) | ((x * 37u & 0xFF) << 16) | ((y * 53u & 0xFF) << 8) | ((x ^ y) * 11u & 0xFF);
+        }
+    }
+    return device.CreateTexture(w, h, TTextureFormat::A8R8G8B8, texels.data(), w * 4);
+}
+
+// A quad with corners (x, y) .. (x + w, y + h) before a turn of angle degrees about its centre, with
+// the engine's half-pixel corners and the whole texture on it.
+void Quad(IRenderDevice& d, float x, float y, float w, float h, uint32_t diffuse, double angle = 0,
+          bool mirror = false) {
+    const float xs[4] = {x - 0.5f, x + w, x + w, x - 0.5f}, ys[4] = {y - 0.5f, y - 0.5f, y + h, y + h};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    const double a = angle * M_PI / 180, cx = x + w / 2, cy = y + h / 2;
+    TVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = static_cast<float>(cx + std::cos(a) * (xs[i] - cx) - std::sin(a) * (ys[i] - cy));
+        v[i].y = static_cast<float>(cy + std::sin(a) * (xs[i] - cx) + std::cos(a) * (ys[i] - cy));
+        v[i].u = mirror ? 1 - us[i] : us[i];
+        v[i].v = vs[i];
+        v[i].Diffuse = diffuse;
+    }
+    d.DrawTriangleFan(v, 4);
+}
+
+void Blend(IRenderDevice& d, TBlendFactor source, TBlendFactor dest) {
+    d.SetSourceBlend(source);
+    d.SetDestBlend(dest);
+}
+
+using TScene = std::function<void(IRenderDevice&)>;
+
+}  // namespace
+
+class GlDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "no display";
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << SDL_GetError();
+        m_window = SDL_CreateWindow("GlDevice", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!m_window)
+            GTEST_SKIP() << SDL_GetError();
+        m_gl = TGlDevice::Create(m_window, TPresentParams{});
+        if (!m_gl)
+            GTEST_SKIP() << "no OpenGL context";
+    }
+
+    void TearDown() override {
+        m_gl.reset();
+        if (m_window)
+            SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Runs the scene on both devices and compares the back buffers; at most maxDifferences pixels
+    // may differ.
+    void ExpectSameFrame(const TScene& scene, int maxDifferences = 0) {
+        TSoftwareDevice software{TPresentParams{}};
+        std::vector<uint32_t> expected, actual;
+        for (IRenderDevice* d :
+             {static_cast<IRenderDevice*>(&software), static_cast<IRenderDevice*>(m_gl.get())}) {
+            d->Clear(0);
+            ASSERT_TRUE(d->BeginScene());
+            scene(*d);
+            d->EndScene();
+        }
+        ASSERT_TRUE(software.ReadBackBuffer(expected));
+        ASSERT_TRUE(m_gl->ReadBackBuffer(actual));
+        ASSERT_EQ(expected.size(), actual.size());
+        int differences = 0;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            if (expected[i] == actual[i])
+                continue;
+            ++differences;
+            if (maxDifferences == 0 && differences <= 5) {
+                ADD_FAILURE() << "pixel " << i % 800 << "," << i / 800 << ": software " << std::hex
+                              << expected[i] << ", OpenGL " << actual[i];
+            }
+        }
+        EXPECT_LE(differences, maxDifferences);
+    }
+
+    SDL_Window* m_window = nullptr;
+    std::unique_ptr<TGlDevice> m_gl;
+};
+
+TEST_F(GlDevice, TilesAtScaleOneMatchTheSoftwareDevice) {
+    ExpectSameFrame([](IRenderDevice& d) {
+        d.Clear(0xFF203040u);
+        auto texture = PatternTexture(d, 32, 16, false);
+        d.SetTexture(texture.get());
+        Quad(d, 100, 100, 32, 16, 0xFFFFFFFFu);
+        Quad(d, 200, 100, 32, 16, 0xFEFEFEFEu, 0, true);
+        Quad(d, 300, 100, 32, 16, 0xFF80C0FFu);
+    });
+}
+
+TEST_F(GlDevice, AlphaBlendedSpritesMatchTheSoftwareDevice) {
+    ExpectSameFrame([](IRenderDevice& d) {
+        auto background = PatternTexture(d, 256, 256, false);
+        auto sprite = PatternTexture(d, 64, 64, true);
+        d.SetTexture(background.get());
+        Quad(d, 0, 0, 800, 600, 0xFEFEFEFEu);
+        d.SetTexture(sprite.get());
+        for (int i = 0; i < 20; ++i)
+            Quad(d, 13.f + i * 37, 7.f + i * 23, 64, 64, 0xFEFEFEFEu);
+    });
+}
+
+TEST_F(GlDevice, EveryBlendModeMatchesTheSoftwareDevice) {
+    using F = TBlendFactor;
+    const std::pair<F, F> modes[] = {
+        {F::SrcAlpha, F::InvSrcAlpha},
+        {F::One, F::One},
+        {F::SrcAlpha, F::One},
+        {F::SrcColor, F::InvSrcColor},
+        {F::SrcColor, F::One},
+        {F::Zero, F::SrcColor},
+        {F::Zero, F::SrcAlpha},
+        {F::Zero, F::InvSrcColor},
+        {F::Zero, F::InvSrcAlpha},
+        {F::InvDestColor, F::Zero},
+        {F::SrcColor, F::SrcColor},
+        {F::DestColor, F::DestColor},
+        {F::InvSrcColor, F::InvSrcColor},
+        {F::InvDestColor, F::InvDestColor},
+        {F::DestAlpha, F::InvDestAlpha},
+    };
+    ExpectSameFrame([&](IRenderDevice& d) {
+        auto sprite = PatternTexture(d, 64, 64, true);
+        d.Clear(0x80406080u);
+        for (int i = 0; i < 15; ++i) {
+            const float x = 10.f + (i % 5) * 150, y = 10.f + (i / 5) * 150;
+            Blend(d, F::One, F::Zero);
+            d.SetTexture(nullptr);
+            Quad(d, x, y, 100, 100, 0x90A05030u + static_cast<uint32_t>(i) * 0x01030507u);
+            Blend(d, modes[i].first, modes[i].second);
+            d.SetTexture(sprite.get());
+            Quad(d, x + 30, y + 30, 64, 64, 0xC0FFE0D0u);
+        }
+    });
+}
+
+TEST_F(GlDevice, RotatedAndScaledQuadsCoverTheSamePixels) {
+    ExpectSameFrame([](IRenderDevice& d) {
+        Blend(d, TBlendFactor::One, TBlendFactor::Zero);
+        auto texture = PatternTexture(d, 32, 16, false);
+        d.SetTexture(texture.get());
+        Quad(d, 20, 300, 32, 16, 0xFFFFFFFFu, 90);
+        Quad(d, 100.5f, 300.5f, 64, 32, 0xFFFFFFFFu);  // scaled twice, edges on pixel centres
+        d.SetTexture(nullptr);
+        Quad(d, 100, 100, 32, 16, 0xFFFFFFFFu, 90);
+        Quad(d, 300, 200, 100, 50, 0xFF00FF00u, 30);
+        Quad(d, 500, 300, 150, 90, 0xFF0000FFu, 200);
+        Blend(d, TBlendFactor::One, TBlendFactor::One);
+        Quad(d, 400, 400, 80, 80, 0x40404040u, 45);
+        Quad(d, 480.f, 400, 80, 80, 0x40404040u, 45);
+    });
+}
+
+TEST_F(GlDevice, FreelyTurnedTexturesPickTheSameTexelsAlmostEverywhere) {
+    // GL interpolates texture coordinates in single precision: where a pixel's coordinate lies
+    // within a rounding error of a texel border, the two devices may pick neighbouring texels.
+    ExpectSameFrame(
+        [](IRenderDevice& d) {
+            Blend(d, TBlendFactor::One, TBlendFactor::Zero);
+            auto texture = PatternTexture(d, 32, 16, false);
+            d.SetTexture(texture.get());
+            for (int i = 0; i < 12; ++i)
+                Quad(d, 40.f + i * 60, 300, 45.3f, 17.7f, 0xFFFFFFFFu, 17 + i * 29);
+        },
+        12 * 45 * 18 / 100);
+}
+
+TEST_F(GlDevice, ResetKeepsTexturesAndResizesTheBackBuffer) {
+    const uint32_t texel = 0xFF123456u;
+    auto texture = m_gl->CreateTexture(1, 1, TTextureFormat::A8R8G8B8, &texel, 4);
+    TPresentParams params;
+    params.Width = 640;
+    params.Height = 480;
+    ASSERT_TRUE(m_gl->Reset(params));
+    EXPECT_EQ(m_gl->BackBufferWidth(), 640);
+    std::vector<uint32_t> pixels;
+    ASSERT_TRUE(m_gl->ReadBackBuffer(pixels));
+    EXPECT_EQ(pixels.size(), 640u * 480u);
+    EXPECT_EQ(*reinterpret_cast<const uint32_t*>(texture->Texels()), 0xFF123456u);
+    m_gl->Present();
+}
+
+namespace {
+
+// Just enough of a window to hand the SDL window to the graphics.
+class TTestWindow : public IWindow {
+public:
+    explicit TTestWindow(SDL_Window* window) : m_window(window) {}
+    void* NativeHandle() const override { return m_window; }
+    int ClientWidth() const override { return 800; }
+    int ClientHeight() const override { return 600; }
+    void SetCaption(const std::string&) override {}
+    void ShowSystemCursor(bool) override {}
+    void CursorPos(int& x, int& y) const override { x = y = 0; }
+    void SetEvents(TWindowEvents) override {}
+
+private:
+    SDL_Window* m_window;
+};
+
+}  // namespace
+
+TEST_F(GlDevice, DesktopGraphicsMakesEveryKindOfDeviceForAWindow) {
+    m_gl.reset();
+    TTestWindow window(m_window);
+    TDesktopGraphics graphics;
+    EXPECT_EQ(graphics.CreateDevice(TDeviceType::Hardware, nullptr, TPresentParams{}), nullptr);
+    auto hardware = graphics.CreateDevice(TDeviceType::Hardware, &window, TPresentParams{});
+    ASSERT_NE(dynamic_cast<TGlDevice*>(hardware.get()), nullptr);
+    hardware.reset();
+    for (TDeviceType type : {TDeviceType::Software, TDeviceType::Reference}) {
+        auto device = graphics.CreateDevice(type, &window, TPresentParams{});
+        ASSERT_NE(dynamic_cast<TSoftwareDevice*>(device.get()), nullptr);
+        device->Clear(0xFF00FF00u);
+        device->Present();
+        TPresentParams fullScreen;
+        fullScreen.Windowed = false;
+        EXPECT_TRUE(device->Reset(fullScreen));
+        EXPECT_TRUE(device->Reset(TPresentParams{}));
+    }
+}
