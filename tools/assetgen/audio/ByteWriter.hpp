@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -27,13 +26,6 @@ public:
         }
     }
     void Zeros(std::size_t count) { bytes_.insert(bytes_.end(), count, 0); }
-    // Overwrites four bytes already written, for sizes known only after the data.
-    void PatchU32(std::size_t offset, std::uint32_t v) {
-        assert(offset + 4 <= bytes_.size());
-        for (int i = 0; i < 4; ++i) {
-            bytes_[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
-        }
-    }
     [[nodiscard]] std::size_t Size() const { return bytes_.size(); }
     [[nodiscard]] std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 

@@ -23,7 +23,6 @@ public:
     explicit Curve(double constant);
 
     [[nodiscard]] double At(double seconds) const;
-    [[nodiscard]] double EndTime() const { return points_.back().time; }
 
 private:
     std::vector<Point> points_;
