@@ -169,6 +169,7 @@ struct Picture {
     TPixelImage image;
 };
 
+// Runs the generator once for the whole suite and decodes every picture once.
 class GeneratedArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -177,35 +178,43 @@ protected:
             {M, ReadOilFile(ReadBytes(*s_out / "Data" / "data.oil"))},
             {G, ReadOilFile(ReadBytes(*s_out / "Data" / "data1.oil"))},
         };
+        s_pictures = new std::map<In, std::map<std::string, Picture>>;
+        for (const auto& [file, result] : *s_files) {
+            for (const TOilItemData& item : result.Items) {
+                auto image = DecodePng(item.PictureBytes);
+                // A picture that does not decode is kept without pixels; the tests then fail on it.
+                (*s_pictures)[file].emplace(item.Name, Picture{item, image.value_or(TPixelImage{})});
+            }
+        }
     }
     static void TearDownTestSuite() {
         fs::remove_all(*s_out);
         delete s_out;
         delete s_files;
+        delete s_pictures;
     }
 
     static const TOilReadResult& File(In file) { return s_files->at(file); }
 
-    static std::optional<Picture> Find(In file, const std::string& name) {
-        for (const TOilItemData& item : File(file).Items) {
-            if (item.Name == name) {
-                auto image = DecodePng(item.PictureBytes);
-                if (!image) {
-                    ADD_FAILURE() << name << ": picture is not a PNG";
-                    return std::nullopt;
-                }
-                return Picture{item, *image};
-            }
+    // The first item of that name in the file (names are unique in our files), or nothing.
+    static const Picture* Find(In file, const std::string& name) {
+        const auto& pictures = (*s_pictures)[file];
+        const auto it = pictures.find(name);
+        if (it == pictures.end()) {
+            return nullptr;
         }
-        return std::nullopt;
+        EXPECT_GT(it->second.image.Width, 0) << name << ": picture is not a PNG";
+        return &it->second;
     }
 
     static fs::path* s_out;
     static std::map<In, TOilReadResult>* s_files;
+    static std::map<In, std::map<std::string, Picture>>* s_pictures;
 };
 
 fs::path* GeneratedArt::s_out = nullptr;
 std::map<In, TOilReadResult>* GeneratedArt::s_files = nullptr;
+std::map<In, std::map<std::string, Picture>>* GeneratedArt::s_pictures = nullptr;
 
 uint32_t At(const TPixelImage& image, int x, int y) {
     return image.Pixels[static_cast<size_t>(y) * image.Width + x];
@@ -216,12 +225,19 @@ TEST_F(GeneratedArt, BothFilesParseWithTheExpectedItemCounts) {
     ASSERT_TRUE(File(G).Ok) << File(G).Error;
     EXPECT_EQ(File(M).Items.size(), 49u);
     EXPECT_EQ(File(G).Items.size(), 74u);
+    // The game finds pictures by name, first match wins: a second item of the same name is never seen.
+    for (In file : {M, G}) {
+        std::set<std::string> names;
+        for (const TOilItemData& item : File(file).Items) {
+            EXPECT_TRUE(names.insert(item.Name).second) << "duplicate " << item.Name;
+        }
+    }
 }
 
 TEST_F(GeneratedArt, EveryCatalogueItemIsInItsFilesWithItsTileSizeAndEnoughTiles) {
     for (const Need& need : Needs) {
         for (In file : {M, G}) {
-            const std::optional<Picture> p = Find(file, need.name);
+            const Picture* p = Find(file, need.name);
             if ((need.file & file) == 0) {
                 EXPECT_FALSE(p) << need.name << " should not be in file " << file;
                 continue;
@@ -269,8 +285,9 @@ TEST_F(GeneratedArt, ItemZeroOfEachFileIsTheGlyphSheet) {
 TEST_F(GeneratedArt, TransparentTexelsAreZeroAndCollidableTexelsAreSolid) {
     for (In file : {M, G}) {
         for (const TOilItemData& item : File(file).Items) {
-            auto image = DecodePng(item.PictureBytes);
-            ASSERT_TRUE(image) << item.Name;
+            const Picture* picture = Find(file, item.Name);
+            ASSERT_TRUE(picture) << item.Name;
+            const TPixelImage* image = &picture->image;
             const bool solid = Collidable.count(item.Name) > 0;
             int faults = 0;
             for (uint32_t p : image->Pixels) {
@@ -286,14 +303,14 @@ TEST_F(GeneratedArt, TransparentTexelsAreZeroAndCollidableTexelsAreSolid) {
 
 TEST_F(GeneratedArt, InvisibleCollisionShapesAndOpaqueLayersHaveNoHoles) {
     for (const char* name : {"scanarea", "lastwall", "loading", "more", "blood"}) {
-        const std::optional<Picture> p = Find(name == std::string("loading") ? M : G, name);
+        const Picture* p = Find(name == std::string("loading") ? M : G, name);
         ASSERT_TRUE(p) << name;
         for (uint32_t texel : p->image.Pixels) {
             ASSERT_EQ(texel >> 24, 0xFFu) << name;
         }
     }
     // The island core: solid in the middle, empty in the corners.
-    const std::optional<Picture> core = Find(G, "islandround");
+    const Picture* core = Find(G, "islandround");
     ASSERT_TRUE(core);
     EXPECT_NE(At(core->image, 70, 85), 0u);
     EXPECT_EQ(At(core->image, 2, 2), 0u);
@@ -301,7 +318,7 @@ TEST_F(GeneratedArt, InvisibleCollisionShapesAndOpaqueLayersHaveNoHoles) {
 }
 
 TEST_F(GeneratedArt, TheShieldBubbleIsSolidThroughoutItsInterior) {
-    const std::optional<Picture> shield = Find(G, "shield");
+    const Picture* shield = Find(G, "shield");
     ASSERT_TRUE(shield);
     for (int tile = 0; tile < 5; ++tile) {
         const int x0 = tile * 128;
@@ -314,7 +331,7 @@ TEST_F(GeneratedArt, TheShieldBubbleIsSolidThroughoutItsInterior) {
 
 TEST_F(GeneratedArt, PicturesDrawnUnderOthersLeaveTheirWindowsClear) {
     // The menu frame is drawn over the title, the high-score page and the starfield.
-    const std::optional<Picture> frame = Find(M, "mainback");
+    const Picture* frame = Find(M, "mainback");
     ASSERT_TRUE(frame);
     for (int y = 20; y < 500; ++y) {
         for (int x = 50; x < 750; ++x) {
@@ -322,7 +339,7 @@ TEST_F(GeneratedArt, PicturesDrawnUnderOthersLeaveTheirWindowsClear) {
         }
     }
     // The health frame lies over the bar.
-    const std::optional<Picture> back = Find(G, "bloodback");
+    const Picture* back = Find(G, "bloodback");
     ASSERT_TRUE(back);
     for (int y = 1; y < 13; ++y) {
         for (int x = 1; x < 104; ++x) {
@@ -330,7 +347,7 @@ TEST_F(GeneratedArt, PicturesDrawnUnderOthersLeaveTheirWindowsClear) {
         }
     }
     // The prize icons show through help page 3 at their slots.
-    const std::optional<Picture> help = Find(M, "scr_help3");
+    const Picture* help = Find(M, "scr_help3");
     ASSERT_TRUE(help);
     const int slots[][2] = {{75, 178}, {75, 243}, {75, 310}, {360, 170}, {360, 243}, {360, 310}, {190, 396}};
     for (const auto& s : slots) {
@@ -347,14 +364,14 @@ TEST_F(GeneratedArt, SharedItemsAreIdenticalInBothFiles) {
         if (need.file != MG) {
             continue;
         }
-        const std::optional<Picture> menu = Find(M, need.name), game = Find(G, need.name);
+        const Picture *menu = Find(M, need.name), *game = Find(G, need.name);
         ASSERT_TRUE(menu && game) << need.name;
         EXPECT_EQ(menu->data, game->data) << need.name;
     }
 }
 
 TEST_F(GeneratedArt, TheCursorTipIsTheTileCorner) {
-    const std::optional<Picture> cursor = Find(M, "cursor");
+    const Picture* cursor = Find(M, "cursor");
     ASSERT_TRUE(cursor);
     for (int tile = 0; tile < 5; ++tile) {
         EXPECT_NE(At(cursor->image, tile * 32, 0), 0u) << tile;

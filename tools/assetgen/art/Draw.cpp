@@ -101,6 +101,17 @@ void FillMetal(cairo_t* cr, double x, double y, double w, double h, uint32_t bas
     cairo_pattern_destroy(p);
 }
 
+void FillCylinder(cairo_t* cr, double x0, double x1, uint32_t base) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+    AddStop(p, 0, Shade(base, 0.7));
+    AddStop(p, 0.3, Shade(base, 1.25));
+    AddStop(p, 0.55, base);
+    AddStop(p, 1, Shade(base, 0.45));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
 void PaintPixels(cairo_t* cr, double x, double y, int w, int h, const PixelShader& shader) {
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     unsigned char* data = cairo_image_surface_get_data(layer);

@@ -35,6 +35,10 @@ void GlowEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, uint32
 // Fills the current path with a top-left-lit metal gradient (light .. base .. dark) and keeps the path.
 void FillMetal(cairo_t* cr, double x, double y, double w, double h, uint32_t base);
 
+// Fills the current path as a metal cylinder running up the picture between x0 and x1: a bright
+// band left of the middle (the light is at the top left), dark at the right edge. Keeps the path.
+void FillCylinder(cairo_t* cr, double x0, double x1, uint32_t base);
+
 // Computes every pixel of a w x h block at (x, y) (in the current user space) with `shader`, sampled at
 // pixel centres in block coordinates, and composites it over what is there. Used for noise surfaces.
 using PixelShader = std::function<Rgba(double x, double y)>;

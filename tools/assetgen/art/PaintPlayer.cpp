@@ -57,15 +57,21 @@ void Damage(cairo_t* cr, int level, uint32_t seed) {
         const double x = 14 + u * 92, y = 20 + v * 70;
         Glow(cr, x, y, 8 + s * 10, 0x140C08, 0.85);
     });
-    Scatter(level - 1, seed + 1, [&](int, double u, double v, double) {
+    // Torn-off plating: a ragged dark hole with a hot rim.
+    Scatter(level - 1, seed + 1, [&](int i, double u, double v, double) {
         const double x = 30 + u * 56, y = 50 + v * 30;
-        RoundedRect(cr, x, y, 11, 8, 1.5);
-        SetColor(cr, 0x1A1E26);
+        cairo_new_path(cr);
+        for (int k = 0; k < 7; ++k) {
+            const double a = k * 2 * M_PI / 7, r = 3.5 + 3.5 * Dice(i * 7 + k, seed + 5);
+            cairo_line_to(cr, x + r * std::cos(a) * 1.3, y + r * std::sin(a));
+        }
+        cairo_close_path(cr);
+        SetColor(cr, 0x120E0C);
         cairo_fill_preserve(cr);
-        SetColor(cr, 0xFF8A30, 0.8);
-        cairo_set_line_width(cr, 1.5);
+        SetColor(cr, 0xFF7A20, 0.75);
+        cairo_set_line_width(cr, 1.3);
         cairo_stroke(cr);
-        PanelLine(cr, x + 2, y + 4, x + 9, y + 4);
+        PanelLine(cr, x - 3, y, x + 3, y);
     });
     Scatter(level, seed + 2, [&](int i, double u, double v, double) {
         double x = 20 + u * 80, y = 30 + v * 55;
@@ -113,7 +119,7 @@ void DrawPlayerShip(cairo_t* cr) {
     // Wings first, the pods and hull over them.
     for (bool left : {true, false}) {
         WingPath(cr, left);
-        FillMetal(cr, 8, 40, 104, 50, 0xAEB8C6);
+        FillMetal(cr, 8, 40, 104, 50, 0x9AA6B6);
         SetColor(cr, 0x46505E);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
@@ -129,7 +135,7 @@ void DrawPlayerShip(cairo_t* cr) {
     }
     for (double cx : {15.0, 105.0}) {
         PodPath(cr, cx);
-        FillMetal(cr, cx - 6, 4, 12, 84, 0xD8E0EA);
+        FillCylinder(cr, cx - 6, cx + 6, 0xD0D8E2);
         SetColor(cr, 0x46505E);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
@@ -148,7 +154,7 @@ void DrawPlayerShip(cairo_t* cr) {
         cairo_fill(cr);
     }
     HullPath(cr);
-    FillMetal(cr, 44, 2, 32, 95, Silver);
+    FillCylinder(cr, 44, 76, Silver);
     SetColor(cr, 0x3A4250);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);

@@ -17,7 +17,7 @@ void PaintButton(cairo_t* cr, const Tile& t, const std::string& normal, const st
     UseFont(cr, Face::Title, size);
     const double baseline = t.H / 2 + size * 0.36;
     if (hover) {
-        GlowText(cr, label, t.W / 2, baseline, Align::Center, 0xFFFFFF, EdgeCyan, 0.9);
+        GlowText(cr, label, t.W / 2, baseline, Align::Center, 0xFFFFFF, EdgeCyan, 0.45);
     } else {
         SetColor(cr, 0xD0F0FF);
         ShowText(cr, label, t.W / 2, baseline, Align::Center);
