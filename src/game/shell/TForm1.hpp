@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Core/TComponent.hpp"
+
+class TVeltoScreen;
+class TVeltoImageList;
+class TVeltoTimer;
+class TVeltoSprite;
+
+// The main form: owns every engine component for the whole run and holds the game's per-form state.
+// The program creates it with the platform's host, then runs FormCreate and FormShow; from there on
+// everything happens in the frame handlers of its two frame timers, one of which is enabled at a time.
+// FormDestroy runs once when the program ends, before the form is destroyed.
+class TForm1 : public TComponent {
+public:
+    // The host's application and clock must exist; its graphics make the screen's device.
+    explicit TForm1(const THost& host);
+    ~TForm1() override;
+
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+
+    // The window's key events, with virtual-key codes.
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
+
+    // The frame handlers: VeltoTimer1 runs the menu states, GameTimer the states of a running game.
+    void VeltoTimer1Timer();
+    void GameTimerTimer();
+
+    // Build and tear down the screen of a game state; other numbers do nothing.
+    void EnterState(int state);
+    void LeaveState(int state);
+
+    // Components, in the order the form creates them.
+    std::unique_ptr<TVeltoScreen> VeltoScreen1;
+    std::unique_ptr<TVeltoImageList> VeltoImageList1;
+    std::unique_ptr<TVeltoTimer> VeltoTimer1;
+    std::unique_ptr<TVeltoSprite> VeltoSprite1;
+    std::unique_ptr<TVeltoTimer> GameTimer;
+    // Never enabled; kept because the form has always had it.
+    std::unique_ptr<TVeltoTimer> AnimTimer;
+
+    // Fields of the form.
+    int HelpPage = 0;
+    int PrizeSlotCount = 0;
+    int StationFirePeriod = 0;
+    int MegaStationFirePeriod = 0;
+    int IslandCannonTurn = 0;
+    int IslandFirePeriod = 0;
+    int SeriesBand1 = 0;
+    int SeriesBand2 = 0;
+    int PlayerHealth = 0;
+
+private:
+    void ConnectWindow();
+    // Clear, begin the scene, draw every sprite, end the scene (which presents).
+    void DrawEngineFrame();
+    void KillAllSprites();
+
+    void EnterLogo();
+    void LeaveLogo();
+    void LogoFrame();
+};

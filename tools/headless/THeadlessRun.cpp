@@ -1,0 +1,137 @@
+#include "THeadlessRun.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Core/Platform/RenderDevice.hpp"
+#include "engine/Core/Random.hpp"
+#include "engine/Picture/PngCodec.hpp"
+#include "engine/VeltoScreen/TVeltoScreen.hpp"
+#include "engine/VeltoSprite/TVeltoSprite.hpp"
+#include "game/shell/GameGlobals.hpp"
+#include "game/shell/TForm1.hpp"
+#include "platform/headless/THeadlessApplication.hpp"
+#include "platform/headless/TSteppedClock.hpp"
+#include "platform/software/THeadlessGraphics.hpp"
+
+
+namespace {
+constexpr int kFramesPerSecond = 120;
+}
+
+THeadlessRun::THeadlessRun(THeadlessOptions options) : m_options(std::move(options)) {}
+
+THeadlessRun::~THeadlessRun() = default;
+
+void THeadlessRun::Start() {
+    m_clock = std::make_unique<TSteppedClock>();
+    m_app = std::make_unique<THeadlessApplication>(*m_clock);
+    m_graphics = std::make_unique<THeadlessGraphics>();
+    THost host;
+    host.App = m_app.get();
+    host.Clock = m_clock.get();
+    host.Graphics = m_graphics.get();
+    m_app->SetTitle("Zarnix");
+    m_form = std::make_unique<TForm1>(host);
+    m_form->FormCreate();
+    // The form seeded the generator from the (stepped) clock; a run is reproduced from its own seed.
+    RandomSeed(m_options.Seed);
+    m_form->FormShow();
+    m_frame = 0;
+}
+
+int THeadlessRun::StepFrame() {
+    ++m_frame;
+    using K = TScriptEvent::TKind;
+    for (const TScriptEvent& e : m_options.Script.EventsAt(m_frame)) {
+        switch (e.Kind) {
+            case K::KeyDown:
+                m_app->PostKeyDown(e.A);
+                break;
+            case K::KeyUp:
+                m_app->PostKeyUp(e.A);
+                break;
+            case K::Text:
+                for (unsigned char c : e.Text) m_app->PostChar(c);
+                break;
+            case K::MouseMove:
+                m_app->PostMouseMove(e.A, e.B);
+                break;
+            case K::MouseDown:
+                m_app->PostMouseButton(TMouseButton::Left, true, e.A, e.B);
+                break;
+            case K::MouseUp:
+                m_app->PostMouseButton(TMouseButton::Left, false, e.A, e.B);
+                break;
+            default:
+                break;
+        }
+    }
+    m_clock->Advance(m_clock->Frequency() / kFramesPerSecond);
+    m_app->Step();
+    return m_frame;
+}
+
+std::vector<uint32_t> THeadlessRun::Picture() const {
+    std::vector<uint32_t> pixels;
+    if (IRenderDevice* device = m_form->VeltoScreen1->Device()) {
+        if (!device->ReadBackBuffer(pixels)) pixels.clear();
+    }
+    return pixels;
+}
+
+bool THeadlessRun::WriteCapture(const std::filesystem::path& file) const {
+    IRenderDevice* device = m_form->VeltoScreen1->Device();
+    if (!device) return false;
+    TPixelImage image;
+    image.Width = device->BackBufferWidth();
+    image.Height = device->BackBufferHeight();
+    if (!device->ReadBackBuffer(image.Pixels)) return false;
+    // A window shows the back buffer's colours and ignores its alpha; so does the capture.
+    for (uint32_t& pixel : image.Pixels) pixel |= 0xFF000000u;
+    std::vector<uint8_t> png = EncodePng(image);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}
+
+std::string THeadlessRun::StateLine() const {
+    std::ostringstream line;
+    line << "frame=" << m_frame << " GameState=" << static_cast<int>(GameState) << " StateTicks=" << StateTicks
+         << " Score=" << Score << " Lives=" << Lives << " Stage=" << Stage
+         << " Sprites=" << m_form->VeltoSprite1->Count();
+    return line.str();
+}
+
+int THeadlessRun::Run(std::ostream& out) {
+    Start();
+    auto listed = [](const std::vector<int>& frames, int frame) {
+        return std::find(frames.begin(), frames.end(), frame) != frames.end();
+    };
+    std::filesystem::create_directories(m_options.OutDir);
+    int exitCode = 0;
+    while (m_frame < m_options.Frames && !m_quit && !m_app->Terminated()) {
+        int frame = StepFrame();
+        bool capture = listed(m_options.CaptureFrames, frame);
+        bool state = listed(m_options.StateFrames, frame) ||
+                     (m_options.StateEvery > 0 && frame % m_options.StateEvery == 0);
+        for (const TScriptEvent& e : m_options.Script.EventsAt(frame)) {
+            capture |= e.Kind == TScriptEvent::TKind::Capture;
+            state |= e.Kind == TScriptEvent::TKind::State;
+            m_quit |= e.Kind == TScriptEvent::TKind::Quit;
+        }
+        if (state) out << StateLine() << '\n';
+        if (capture) {
+            auto file = m_options.OutDir / ("capture-" + std::to_string(frame) + ".png");
+            if (WriteCapture(file)) {
+                out << "capture " << file.string() << '\n';
+            } else {
+                out << "capture of frame " << frame << " failed\n";
+                exitCode = 1;
+            }
+        }
+    }
+    m_form->FormDestroy();
+    return exitCode;
+}

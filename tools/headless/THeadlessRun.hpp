@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "TInputScript.hpp"
+
+class TForm1;
+class TSteppedClock;
+class THeadlessApplication;
+class THeadlessGraphics;
+
+struct THeadlessOptions {
+    uint64_t Seed = 1;
+    int Frames = 600;
+    // Frames whose picture is written as capture-<frame>.png into OutDir.
+    std::vector<int> CaptureFrames;
+    // Print a state line every N frames (0: only where asked).
+    int StateEvery = 0;
+    std::vector<int> StateFrames;
+    std::filesystem::path OutDir = ".";
+    TInputScript Script;
+};
+
+// Runs the real game — the same main form, frame handlers and states — on the software render device
+// with no window, a stepped clock (one frame per step, 1/120 s) and a fixed random seed. The game
+// reads its files relative to the current directory, as always.
+class THeadlessRun {
+public:
+    explicit THeadlessRun(THeadlessOptions options);
+    ~THeadlessRun();
+
+    // Creates the form and runs FormCreate and FormShow (frame 0 has not run yet).
+    void Start();
+    // Delivers the script's events for the next frame, advances the clock by 1/120 s and runs one
+    // turn of the message loop, which produces the frame. Returns the frame number just run (1, 2 ...).
+    int StepFrame();
+    // Start, then every frame up to Options.Frames (or a quit event) with captures and state lines;
+    // ends with FormDestroy. Returns the process exit code.
+    int Run(std::ostream& out);
+
+    TForm1& Form() { return *m_form; }
+    THeadlessApplication& App() { return *m_app; }
+    int Frame() const { return m_frame; }
+    // The last frame's picture as 0xAARRGGBB words, 800 x 600.
+    std::vector<uint32_t> Picture() const;
+    // One line: frame, GameState, StateTicks, Score, Lives, Stage and the number of sprites.
+    std::string StateLine() const;
+    [[nodiscard]] bool WriteCapture(const std::filesystem::path& file) const;
+
+private:
+    THeadlessOptions m_options;
+    std::unique_ptr<TSteppedClock> m_clock;
+    std::unique_ptr<THeadlessApplication> m_app;
+    std::unique_ptr<THeadlessGraphics> m_graphics;
+    std::unique_ptr<TForm1> m_form;
+    int m_frame = 0;
+    bool m_quit = false;
+};

@@ -1,0 +1,74 @@
+// zarnix-headless: runs the game without a window, for tests, benchmarks and looking at scenes.
+// Usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]
+//                        [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "THeadlessRun.hpp"
+
+namespace {
+
+std::vector<int> ParseFrameList(const std::string& text) {
+    std::vector<int> frames;
+    std::istringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) frames.push_back(std::stoi(item));
+    return frames;
+}
+
+int Usage() {
+    std::cerr << "usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]\n"
+                 "                       [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    THeadlessOptions options;
+    std::filesystem::path gameDir;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            std::string arg = argv[i];
+            auto value = [&]() -> std::string {
+                if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+                return argv[++i];
+            };
+            if (arg == "--frames") {
+                options.Frames = std::stoi(value());
+            } else if (arg == "--seed") {
+                options.Seed = std::stoull(value());
+            } else if (arg == "--capture") {
+                options.CaptureFrames = ParseFrameList(value());
+            } else if (arg == "--state") {
+                options.StateFrames = ParseFrameList(value());
+            } else if (arg == "--state-every") {
+                options.StateEvery = std::stoi(value());
+            } else if (arg == "--out") {
+                options.OutDir = value();
+            } else if (arg == "--game-dir") {
+                gameDir = value();
+            } else if (arg == "--script") {
+                std::ifstream script(value());
+                std::string error;
+                if (!script || !options.Script.Parse(script, error)) {
+                    std::cerr << "script: " << (script ? error : "cannot open file") << '\n';
+                    return 2;
+                }
+            } else {
+                return Usage();
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        return Usage();
+    }
+    // Captures are relative to where the driver was started, the game's files to the game folder.
+    options.OutDir = std::filesystem::absolute(options.OutDir);
+    if (!gameDir.empty()) std::filesystem::current_path(gameDir);
+    THeadlessRun run(std::move(options));
+    return run.Run(std::cout);
+}
