@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -49,8 +50,15 @@ void DrawTile(IRenderDevice& d, float x, float y, float w, float h, float uMax, 
     d.DrawTriangleFan(v, 4);
 }
 
-// Runs frames for about `seconds` and returns frames per second.
-double MeasureFps(IRenderDevice& d, double seconds) {
+struct TFigures {
+    double FramesPerSecond = 0;
+    // Processor time of the whole process (every thread) per frame: on a loaded machine wall-clock
+    // frames per second understate the device, this does not.
+    double CpuMsPerFrame = 0;
+};
+
+// Runs frames for about `seconds` of wall-clock time.
+TFigures Measure(IRenderDevice& d, double seconds) {
     const std::vector<uint32_t> background = Picture(1024, 1024, 800, 600, false);
     const std::vector<uint32_t> sprite = Picture(64, 64, 64, 64, true);
     auto backgroundTexture = d.CreateTexture(1024, 1024, TTextureFormat::A8R8G8B8, background.data(), 4096);
@@ -59,6 +67,7 @@ double MeasureFps(IRenderDevice& d, double seconds) {
     d.SetDestBlend(TBlendFactor::InvSrcAlpha);
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     int frames = 0;
     double elapsed = 0;
     unsigned seed = 12345;
@@ -84,7 +93,14 @@ double MeasureFps(IRenderDevice& d, double seconds) {
     std::vector<uint32_t> pixels;
     (void)d.ReadBackBuffer(pixels);
     elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    return frames / elapsed;
+    const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    return {frames / elapsed, cpuSeconds * 1000.0 / frames};
+}
+
+void Print(const char* name, const TFigures& f) {
+    std::printf(
+        "%s: %.1f frames/s wall clock (%.2f ms/frame), %.2f ms processor time/frame (%.1f frames/s)\n", name,
+        f.FramesPerSecond, 1000.0 / f.FramesPerSecond, f.CpuMsPerFrame, 1000.0 / f.CpuMsPerFrame);
 }
 
 }  // namespace
@@ -94,17 +110,18 @@ int main(int argc, char** argv) {
     std::printf("frame: 800 x 600 opaque picture + %d alpha-blended 64 x 64 sprites\n", kSprites);
 
     TSoftwareDevice software{TPresentParams{}};
-    const double softwareFps = MeasureFps(software, seconds);
-    std::printf("software device: %.1f frames/s (%.2f ms/frame)\n", softwareFps, 1000.0 / softwareFps);
+    const TFigures softwareFigures = Measure(software, seconds);
+    Print("software device", softwareFigures);
 
     std::unique_ptr<TGlDevice> gl = TGlDevice::CreateOffscreen(TPresentParams{});
     if (!gl) {
         std::printf("OpenGL device: unavailable\n");
-        std::printf("ratio OpenGL / software: unavailable\n");
+        std::printf("ratio OpenGL / software (frames/s): unavailable\n");
         return 0;
     }
-    const double glFps = MeasureFps(*gl, seconds);
-    std::printf("OpenGL device: %.1f frames/s (%.2f ms/frame)\n", glFps, 1000.0 / glFps);
-    std::printf("ratio OpenGL / software: %.2f\n", glFps / softwareFps);
+    const TFigures glFigures = Measure(*gl, seconds);
+    Print("OpenGL device", glFigures);
+    std::printf("ratio OpenGL / software (frames/s, wall clock): %.2f\n",
+                glFigures.FramesPerSecond / softwareFigures.FramesPerSecond);
     return 0;
 }

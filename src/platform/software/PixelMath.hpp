@@ -30,6 +30,24 @@ inline uint32_t Channel(uint32_t argb, int shift) {
     return (argb >> shift) & 0xFFu;
 }
 
+// The same products for all four channels of a word times one factor f, two channels per
+// multiplication (each 16-bit lane holds a product below 65536, so lanes never carry).
+inline uint32_t Mul255All(uint32_t argb, uint32_t f) {
+    uint32_t rb = (argb & 0x00FF00FFu) * f + 0x00800080u;
+    uint32_t ag = ((argb >> 8) & 0x00FF00FFu) * f + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline uint32_t BlendMulAll(uint32_t argb, uint32_t f) {
+    uint32_t rb = (argb & 0x00FF00FFu) * f;
+    uint32_t ag = ((argb >> 8) & 0x00FF00FFu) * f;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu) + 0x00800080u) >> 8) & 0x00FF00FFu;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu) + 0x00800080u) & 0xFF00FF00u;
+    return rb | ag;
+}
+
 // Texture x diffuse, per channel including alpha.
 inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
     return (Mul255(texel >> 24, diffuse >> 24) << 24) |
@@ -83,11 +101,9 @@ inline uint32_t BlendAlpha(uint32_t src, uint32_t dst) {
         return src;
     if (a == 0)
         return dst;
-    const uint32_t ia = 255 - a;
-    return (BlendMul(a, a) + BlendMul(dst >> 24, ia)) << 24 |
-           (BlendMul(Channel(src, 16), a) + BlendMul(Channel(dst, 16), ia)) << 16 |
-           (BlendMul(Channel(src, 8), a) + BlendMul(Channel(dst, 8), ia)) << 8 |
-           (BlendMul(src & 0xFFu, a) + BlendMul(dst & 0xFFu, ia));
+    // Every channel of a side has the same factor, and no channel's sum exceeds 255: the two
+    // scaled words add without carries.
+    return BlendMulAll(src, a) + BlendMulAll(dst, 255 - a);
 }
 
 // One x src + one x dst, saturated.

@@ -253,6 +253,44 @@ void TSoftwareRasterizer::ShadeSpanAs(uint32_t* out, int count, const TSpan& spa
     const TClamp clampU(texW);
     const TClamp clampV(Textured ? m_texture->Height() : 1);
     double u = span.u, v = span.v;
+    // Nearest-texel coordinates step in 32.32 fixed point: exact enough over any span, and the
+    // texel is a shift away.
+    constexpr double kOne = 4294967296.0;
+    int64_t fixedU = std::llround(std::clamp(u, -1.0e9, 1.0e9) * kOne);
+    int64_t fixedV = std::llround(std::clamp(v, -1.0e9, 1.0e9) * kOne);
+    const int64_t fixedDu = std::llround(std::clamp(span.du, -1.0e9, 1.0e9) * kOne);
+    const int64_t fixedDv = std::llround(std::clamp(span.dv, -1.0e9, 1.0e9) * kOne);
+    // White under a grey screen colour (all four channels alike) multiplies as one factor.
+    const bool uniform = !Gouraud && (m_flatColor == (m_flatColor & 0xFFu) * 0x01010101u);
+    auto blend = [this](uint32_t src, uint32_t dst) {
+        if constexpr (Kind == TBlendKind::Replace) {
+            return src;
+        } else if constexpr (Kind == TBlendKind::Alpha) {
+            return pixel::BlendAlpha(src, dst);
+        } else if constexpr (Kind == TBlendKind::Add) {
+            return pixel::BlendAdd(src, dst);
+        } else {
+            return pixel::Blend(m_source, m_dest, src, dst);
+        }
+    };
+    if constexpr (Textured && !Linear && !Gouraud) {
+        // The sprite case: when the whole span stays inside the texture, nothing needs clamping.
+        constexpr int64_t kMaxStep = int64_t(1) << 44;
+        const int64_t lastU = fixedU + fixedDu * (count - 1), lastV = fixedV + fixedDv * (count - 1);
+        const int64_t limitU = int64_t(texW) << 32, limitV = int64_t(m_texture->Height()) << 32;
+        if (uniform && std::abs(fixedDu) < kMaxStep && std::abs(fixedDv) < kMaxStep &&
+            std::min(fixedU, lastU) >= 0 && std::max(fixedU, lastU) < limitU &&
+            std::min(fixedV, lastV) >= 0 && std::max(fixedV, lastV) < limitV) {
+            const uint32_t factor = m_flatColor & 0xFFu;
+            for (int i = 0; i < count; ++i) {
+                const uint32_t texel = texels[(fixedV >> 32) * texW + (fixedU >> 32)];
+                fixedU += fixedDu;
+                fixedV += fixedDv;
+                out[i] = blend(factor == 255 ? texel : pixel::Mul255All(texel, factor), out[i]);
+            }
+            return;
+        }
+    }
     double color[4] = {span.color[0], span.color[1], span.color[2], span.color[3]};
     for (int i = 0; i < count; ++i) {
         uint32_t diffuse = m_flatColor;
@@ -273,22 +311,23 @@ void TSoftwareRasterizer::ShadeSpanAs(uint32_t* out, int count, const TSpan& spa
                 const uint32_t* rowA = texels + static_cast<std::ptrdiff_t>(clampV(ty)) * texW;
                 const uint32_t* rowB = texels + static_cast<std::ptrdiff_t>(clampV(ty + 1)) * texW;
                 texel = Lerp4(rowA[xa], rowA[xb], rowB[xa], rowB[xb], fx, fy);
+                u += span.du;
+                v += span.dv;
             } else {
-                texel = texels[static_cast<std::ptrdiff_t>(clampV(pixel::FloorInt(v))) * texW +
-                               clampU(pixel::FloorInt(u))];
+                const auto tx = static_cast<int>(std::clamp<int64_t>(fixedU >> 32, INT32_MIN, INT32_MAX));
+                const auto ty = static_cast<int>(std::clamp<int64_t>(fixedV >> 32, INT32_MIN, INT32_MAX));
+                texel = texels[static_cast<std::ptrdiff_t>(clampV(ty)) * texW + clampU(tx)];
+                fixedU += fixedDu;
+                fixedV += fixedDv;
             }
-            src = (diffuse == 0xFFFFFFFFu) ? texel : pixel::Modulate(texel, diffuse);
-            u += span.du;
-            v += span.dv;
+            if (diffuse == 0xFFFFFFFFu) {
+                src = texel;
+            } else if (uniform) {
+                src = pixel::Mul255All(texel, diffuse & 0xFFu);
+            } else {
+                src = pixel::Modulate(texel, diffuse);
+            }
         }
-        if constexpr (Kind == TBlendKind::Replace) {
-            out[i] = src;
-        } else if constexpr (Kind == TBlendKind::Alpha) {
-            out[i] = pixel::BlendAlpha(src, out[i]);
-        } else if constexpr (Kind == TBlendKind::Add) {
-            out[i] = pixel::BlendAdd(src, out[i]);
-        } else {
-            out[i] = pixel::Blend(m_source, m_dest, src, out[i]);
-        }
+        out[i] = blend(src, out[i]);
     }
 }
