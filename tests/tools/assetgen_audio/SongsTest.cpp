@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AudioAnalysis.hpp"
@@ -102,5 +103,33 @@ TEST(Songs, StoreEveryPatternOnce) {
                 EXPECT_FALSE(patterns[i] == patterns[j]) << "patterns " << i << " and " << j;
             }
         }
+    }
+}
+
+// Every pitched note (bass, pad, arpeggio, lead) stays in the song's key, whatever the chord, voicing
+// or melody did with it; only drums play outside it.
+TEST(Songs, PlayEveryPitchedNoteInKey) {
+    for (const SongFile& file : SongFiles()) {
+        SCOPED_TRACE(std::string(file.fileName));
+        const SongPlan plan = file.plan();
+        const XmModule module = Compose(plan);
+        const std::vector<std::string> drums = {"Kick", "Snare", "Closed hat", "Open hat"};
+        int pitched = 0;
+        for (const XmPattern& pattern : module.patterns) {
+            for (const XmCell& cell : pattern.cells) {
+                if (cell.note == 0 || cell.note == kXmKeyOff) {
+                    continue;
+                }
+                const std::string& instrument = module.instruments[cell.instrument - 1u].name;
+                if (std::find(drums.begin(), drums.end(), instrument) != drums.end()) {
+                    continue;
+                }
+                ++pitched;
+                const int fromTonic = ((cell.note - plan.keyRoot) % 12 + 12) % 12;
+                EXPECT_NE(std::find(plan.scale.begin(), plan.scale.end(), fromTonic), plan.scale.end())
+                    << instrument << " note " << int(cell.note);
+            }
+        }
+        EXPECT_GT(pitched, 100);
     }
 }

@@ -73,6 +73,8 @@ struct SongPlan {
     std::string_view arpFigure;
     // 0..1: how busy the lead is.
     double melodyDensity;
+    // The lowest scale degree the lead uses; it moves within ten degrees above it.
+    int leadLowDegree;
     int restartPosition;
     std::vector<SectionPlan> sections;
 };

@@ -39,6 +39,7 @@ SongPlan Menu() {
         .bassLines = {"R.......5...O...", "R.....R.^.R.5..."},
         .arpFigure = "0123210312320123",
         .melodyDensity = 0.35,
+        .leadLowDegree = 4,
         .restartPosition = 0,
         .sections = {},
     };
@@ -81,6 +82,7 @@ SongPlan Game() {
         .bassLines = {"R.R.O.R.R.R.O.5.", "RRO.RRO.RR5.RRO.", "R.......R.......", "R..R..O.R..R..5."},
         .arpFigure = "0120120120120123",
         .melodyDensity = 0.6,
+        .leadLowDegree = 5,
         .restartPosition = 0,
         .sections = {},
     };
@@ -125,6 +127,7 @@ SongPlan Lose() {
         .bassLines = {"R.......5.......", "R...........^..."},
         .arpFigure = "................",
         .melodyDensity = 0.15,
+        .leadLowDegree = 0,
         .restartPosition = 0,
         .sections = {},
     };
