@@ -84,6 +84,16 @@ TEST(TImageListItemTexture, TexturesSurviveAReleaseWithoutDrop) {
     EXPECT_EQ(item.Texture(), nullptr);
 }
 
+TEST(TImageListItemTexture, ADeviceResetKeepsTexturesAndReattaches) {
+    THeadlessScreen s;
+    TImageListItem& item = AddPicture(s.List, "a", 2, 2, std::vector<uint32_t>(4, 0xFF102030));
+    s.List.InitTextures();
+    const ITexture* built = item.Texture();
+    ASSERT_TRUE(s.Screen->ResetDevice());
+    EXPECT_EQ(item.Texture(), built);
+    EXPECT_TRUE(item.Attached());
+}
+
 TEST(TImageListItemTexture, ScreenInitializeBuildsTheTexturesOfItsImageLists) {
     TSteppedClock clock;
     THeadlessApplication app{clock};

@@ -136,3 +136,23 @@ TEST_F(TEngineFixture, BothHandlersRunEvenWhenTheFirstKills) {
     Engine.CollideAll();
     EXPECT_EQ(Log, (std::vector<std::string>{"b>a 0,0", "a>b 0,0"}));
 }
+
+TEST_F(TEngineFixture, SpritesCreatedByHandlersShiftTheListAndThePassFollowsThePositions) {
+    struct TSpawner : TProbe {
+        using TProbe::TProbe;
+        void OnCollision(TSprite& other, int x, int y) override {
+            TProbe::OnCollision(other, x, y);
+            new TProbe(Engine(), Log, "boom", -1);  // in front of everything: indices shift
+        }
+    };
+    auto* a = new TSpawner(Engine, Log, "a");
+    a->Collidable = true;
+    a->SetX(0);
+    a->SetY(0);
+    Box("b", 5, 0);
+    Engine.CollideAll();
+    // b (newest, first) hits a and a spawns in front; the next outer step (i = 1) now finds b and a
+    // at positions 1 and 2 and tests them again, spawning once more. Nothing is read past the end.
+    EXPECT_EQ(Log, (std::vector<std::string>{"b>a 0,0", "a>b 0,0", "b>a 0,0", "a>b 0,0"}));
+    EXPECT_EQ(Engine.Count(), 4);
+}
