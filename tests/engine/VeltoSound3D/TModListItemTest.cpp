@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "Sound3DFixture.hpp"
 
@@ -7,7 +8,14 @@ namespace {
 
 constexpr size_t Second = 22050;  // output frames
 
+// Threads of this process. The first thread a process starts can bring a helper thread of a runtime
+// with it (the thread sanitizer's), so one thread is started and joined before the first count.
 int ThreadCount() {
+    static const bool warmedUp = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
+    (void)warmedUp;
     int count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
         ++count;
