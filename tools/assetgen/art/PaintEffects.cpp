@@ -55,12 +55,12 @@ void PaintExplosion(cairo_t* cr, const Tile& t, Blast style, int frames) {
     const uint32_t seed = 0xE00 + static_cast<uint32_t>(style) * 19;
     const bool energy = look.smokeAmount < 0.3;
     // Fireball: grows fast, cools from white to the darkest fire colour and thins out.
-    const double fireR = maxR * (0.3 + 0.55 * std::sqrt(p));
+    const double fireR = maxR * (0.38 + 0.6 * std::sqrt(p));
     const double fireFade = 1 - SmoothStep(0.35, 0.85, p);
     // Smoke: rises as the fire dies, then fades to nothing on the last frame.
     const double smokeR = maxR * (0.45 + 0.5 * p);
     const double smokeAlpha =
-        look.smokeAmount * SmoothStep(0.2, 0.55, p) * (1 - SmoothStep(0.7, 1.0, p)) * 0.75;
+        look.smokeAmount * SmoothStep(0.2, 0.55, p) * (1 - SmoothStep(0.7, 1.1, p)) * 0.75;
     PaintPixels(cr, 0, 0, static_cast<int>(t.W), static_cast<int>(t.H), [&](double x, double y) {
         const double dx = x - c, dy = y - c;
         const double d = std::sqrt(dx * dx + dy * dy);
@@ -88,7 +88,8 @@ void PaintExplosion(cairo_t* cr, const Tile& t, Blast style, int frames) {
     // The opening flash: a white core over the first fifth of the blast.
     const double flash = 1 - SmoothStep(0, 0.25, p);
     if (flash > 0) {
-        Glow(cr, c, c, maxR * (0.5 + 0.4 * p), 0xFFFFFF, flash);
+        Glow(cr, c, c, maxR * (0.75 + 0.25 * p), 0xFFFFFF, flash);
+        Glow(cr, c, c, maxR * 0.35, 0xFFFFFF, flash);
     }
     if (look.shockwave && p > 0.05 && p < 0.8) {
         cairo_arc(cr, c, c, maxR * (0.35 + 0.65 * p / 0.8), 0, 2 * M_PI);

@@ -77,9 +77,20 @@ void PaintCursor(cairo_t* cr, const Tile& t) {
 }
 
 void PaintGlyphs(cairo_t* cr, const Tile& t) {
-    // Tile k is character 32 + k, white on clear, centred in its cell on a shared baseline.
+    // Tile k is character 32 + k, white on clear, centred in its cell on a shared baseline. The few
+    // glyphs wider than a cell (M, W, @ ...) are narrowed to fit rather than cut off.
     const char text[2] = {static_cast<char>(32 + t.Index), 0};
     UseFont(cr, Face::Digital, 22);
+    cairo_text_extents_t ink;
+    cairo_text_extents(cr, text, &ink);
+    const double room = t.W - 2;
+    const double squeeze = ink.width > room ? room / ink.width : 1.0;
+    cairo_save(cr);
+    cairo_translate(cr, t.W / 2, t.H - 5);
+    cairo_scale(cr, squeeze, 1);
     SetColor(cr, 0xFFFFFF);
-    ShowText(cr, text, t.W / 2, t.H - 5, Align::Center);
+    cairo_move_to(cr, -(ink.x_bearing + ink.width / 2), 0);
+    cairo_show_text(cr, text);
+    cairo_new_path(cr);
+    cairo_restore(cr);
 }
