@@ -1,0 +1,40 @@
+// Zarnix: the program entry. Builds the desktop platform, creates the main form and runs the
+// message loop until the form closes. The game reads no command line and no environment.
+#include <cstdio>
+#include <exception>
+
+#include "engine/Core/Host.hpp"
+#include "game/shell/TForm1.hpp"
+#include "platform/audio/CreateAudioDevice.hpp"
+#include "platform/fonts/TFreeTypeFontSystem.hpp"
+#include "platform/gl/TDesktopGraphics.hpp"
+#include "platform/sdl/TSdlApplication.hpp"
+#include "platform/sdl/TSdlClock.hpp"
+
+int main() {
+    try {
+        TSdlClock clock;
+        TSdlApplication app;
+        TDesktopGraphics graphics;
+        std::unique_ptr<IAudioDevice> audio = CreateAudioDevice();
+        TFreeTypeFontSystem fonts(TFreeTypeFontSystem::ConfigBesideProgram());
+
+        THost host;
+        host.App = &app;
+        host.Clock = &clock;
+        host.Graphics = &graphics;
+        host.Audio = audio.get();
+        host.Fonts = &fonts;
+
+        app.SetTitle("Zarnix");
+        TForm1 form(host);
+        form.FormCreate();
+        form.FormShow();
+        app.Run();
+        form.FormDestroy();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zarnix: %s\n", error.what());
+        return 1;
+    }
+}
