@@ -30,7 +30,8 @@ double CpuSeconds() {
 // A busy song: every row a new note on the one channel.
 std::vector<TXmRow> Song() {
     std::vector<TXmRow> rows(64);
-    for (size_t i = 0; i < rows.size(); ++i) rows[i].Note = static_cast<uint8_t>(XmC3 + i % 24);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].Note = static_cast<uint8_t>(XmC3 + i % 24);
     return rows;
 }
 
@@ -60,7 +61,8 @@ int main() {
     music.Loop = true;
 
     // Load before timing; the effects are played at 22050 Hz and resampled to the output rate.
-    for (int i = 0; i < Effects; ++i) effect.Play();
+    for (int i = 0; i < Effects; ++i)
+        effect.Play();
     music.Play();
     device.RenderWaitingForRefills(OutputRate / 10);
 

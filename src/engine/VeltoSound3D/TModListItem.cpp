@@ -30,8 +30,11 @@ TModListItem::~TModListItem() {
 }
 
 // The steps of loading, in order. The file is read first, so that a missing file leaves the item
-// exactly as it was (no library use, stream or thread left behind).
+// exactly as it was (no library use, stream or thread left behind). A loaded module stays as it is:
+// its refill thread is using the stream and the player.
 void TModListItem::Load() {
+    if (m_loaded)
+        return;
     std::vector<uint8_t> bytes = ReadWholeFile(FileName);
 
     m_owner.AcquireModuleLibrary();

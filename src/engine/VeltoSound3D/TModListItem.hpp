@@ -45,7 +45,7 @@ public:
     // Reads the file and prepares the player, the stream and the paused refill thread. Raises
     // "Cannot open file \"" + FileName + "\"" when the file cannot be read, the library error of
     // TVeltoSound3D::AcquireModuleLibrary, "Error querying for Notify interface" or "Error creating
-    // Notify environment"; the item then stays not loaded.
+    // Notify environment"; the item then stays not loaded. Nothing happens when already loaded.
     void Load();
     // Loads when needed, silences the buffer and plays on from where the module stopped: the music is
     // heard from the next refilled half, up to one or two seconds later.

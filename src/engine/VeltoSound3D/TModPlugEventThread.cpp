@@ -29,11 +29,6 @@ void TModPlugEventThread::Terminate() {
     m_changed.notify_all();
 }
 
-bool TModPlugEventThread::Terminated() const {
-    std::lock_guard lock(m_mutex);
-    return m_terminated;
-}
-
 void TModPlugEventThread::WaitFor() {
     if (m_thread.joinable())
         m_thread.join();

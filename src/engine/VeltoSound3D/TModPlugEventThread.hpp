@@ -22,7 +22,6 @@ public:
     void Suspend();
     // Asks the thread to end after the current service call.
     void Terminate();
-    bool Terminated() const;
     // Waits until the thread has ended; call Terminate first. Not from the thread itself.
     void WaitFor();
 
@@ -30,7 +29,7 @@ private:
     void Execute();
 
     std::function<void()> m_service;
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_suspended = true;
     bool m_terminated = false;

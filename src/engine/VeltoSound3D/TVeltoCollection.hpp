@@ -17,7 +17,6 @@ public:
     TVeltoCollection(const TVeltoCollection&) = delete;
     TVeltoCollection& operator=(const TVeltoCollection&) = delete;
 
-    TVeltoSound3D& Owner() const { return m_owner; }
     int Count() const { return static_cast<int>(m_items.size()); }
     // index in 0 .. Count() - 1.
     TItem& Items(int index) const {

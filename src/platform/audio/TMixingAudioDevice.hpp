@@ -16,7 +16,6 @@ public:
     void CloseModuleLibrary() override;
     std::unique_ptr<IModulePlayer> CreateModulePlayer() override;
 
-    TMixer& Mixer() { return m_mixer; }
     bool ModuleLibraryOpen() const { return m_moduleLibraryOpen; }
 
 protected:

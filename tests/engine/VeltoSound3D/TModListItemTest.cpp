@@ -130,6 +130,7 @@ TEST_F(ModPlay, LibraryIsOpenWhileAnyModuleIsLoaded) {
     TModListItem& menu = AddMod("menumusic", {{XmC4}}, 3, 125, true);
     TModListItem& game = AddMod("gamemusic", {{XmC4}}, 3, 125, true);
     menu.Load();
+    menu.Load();  // already loaded: no second use
     game.Load();
     menu.Unload();
     EXPECT_TRUE(device.ModuleLibraryOpen());
