@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "Draw.hpp"
-#include "Noise.hpp"
 #include "Painters.hpp"
 #include "Shapes.hpp"
 
