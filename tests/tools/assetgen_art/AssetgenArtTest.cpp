@@ -169,14 +169,13 @@ struct Picture {
     TPixelImage image;
 };
 
-// Runs the generator once for the whole suite and decodes every picture once.
+// Reads the data files the build's generator step wrote and decodes every picture once.
 class GeneratedArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_out = new fs::path(RunGenerator("a"));
         s_files = new std::map<In, TOilReadResult>{
-            {M, ReadOilFile(ReadBytes(*s_out / "Data" / "data.oil"))},
-            {G, ReadOilFile(ReadBytes(*s_out / "Data" / "data1.oil"))},
+            {M, ReadOilFile(ReadBytes(DataDir() / "data.oil"))},
+            {G, ReadOilFile(ReadBytes(DataDir() / "data1.oil"))},
         };
         s_pictures = new std::map<In, std::map<std::string, Picture>>;
         for (const auto& [file, result] : *s_files) {
@@ -188,12 +187,11 @@ protected:
         }
     }
     static void TearDownTestSuite() {
-        fs::remove_all(*s_out);
-        delete s_out;
         delete s_files;
         delete s_pictures;
     }
 
+    static fs::path DataDir() { return ART_DATA_DIR; }
     static const TOilReadResult& File(In file) { return s_files->at(file); }
 
     // The first item of that name in the file (names are unique in our files), or nothing.
@@ -207,12 +205,10 @@ protected:
         return &it->second;
     }
 
-    static fs::path* s_out;
     static std::map<In, TOilReadResult>* s_files;
     static std::map<In, std::map<std::string, Picture>>* s_pictures;
 };
 
-fs::path* GeneratedArt::s_out = nullptr;
 std::map<In, TOilReadResult>* GeneratedArt::s_files = nullptr;
 std::map<In, std::map<std::string, Picture>>* GeneratedArt::s_pictures = nullptr;
 
@@ -381,7 +377,7 @@ TEST_F(GeneratedArt, TheCursorTipIsTheTileCorner) {
 TEST_F(GeneratedArt, TheImageListLoadsBothFilesAndFindsEveryName) {
     for (In file : {M, G}) {
         TImageListCollection list(nullptr);
-        list.LoadFromStream(ReadBytes(*s_out / "Data" / (file == M ? "data.oil" : "data1.oil")));
+        list.LoadFromStream(ReadBytes(DataDir() / (file == M ? "data.oil" : "data1.oil")));
         EXPECT_EQ(list.Count(), file == M ? 49 : 74);
         for (const Need& need : Needs) {
             if ((need.file & file) == 0) {
@@ -396,12 +392,15 @@ TEST_F(GeneratedArt, TheImageListLoadsBothFilesAndFindsEveryName) {
     }
 }
 
-TEST_F(GeneratedArt, ASecondRunWritesByteIdenticalFiles) {
-    const fs::path again = RunGenerator("b");
+TEST(AssetgenArt, TwoRunsWriteByteIdenticalFiles) {
+    const fs::path first = RunGenerator("a"), second = RunGenerator("b");
     for (const char* name : {"data.oil", "data1.oil"}) {
-        EXPECT_TRUE(ReadBytes(*s_out / "Data" / name) == ReadBytes(again / "Data" / name)) << name;
+        const std::vector<uint8_t> a = ReadBytes(first / "Data" / name);
+        EXPECT_FALSE(a.empty()) << name;
+        EXPECT_TRUE(a == ReadBytes(second / "Data" / name)) << name;
     }
-    fs::remove_all(again);
+    fs::remove_all(first);
+    fs::remove_all(second);
 }
 
 }  // namespace
