@@ -194,6 +194,7 @@ void PaintTitle(cairo_t* cr, const Tile& t) {
 void PaintBefore(cairo_t* cr, const Tile&) {
     // The lower left: a planet's limb rising out of the corner and the fighter climbing past it. The
     // button column on the right (x 480 and beyond) stays clear.
+    PaintPlanet(cr, 405, 70, 22, 3, 0xBEF1, false);
     PaintPlanet(cr, 110, 610, 400, 6, 0xBEF0, false);
     cairo_save(cr);
     cairo_translate(cr, 150, 60);
