@@ -13,12 +13,12 @@
 
 namespace {
 
-struct FaceSpec {
+struct FaceChoice {
     const char* Family;
     int Weight;
 };
 
-FaceSpec SpecOf(Face face) {
+FaceChoice ChoiceOf(Face face) {
     switch (face) {
         case Face::Title:
             return {"Bebas Neue", FC_WEIGHT_BOLD};
@@ -33,10 +33,10 @@ FaceSpec SpecOf(Face face) {
 }
 
 cairo_font_face_t* LoadFace(Face face) {
-    const FaceSpec spec = SpecOf(face);
+    const FaceChoice choice = ChoiceOf(face);
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.Family));
-    FcPatternAddInteger(pattern, FC_WEIGHT, spec.Weight);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(choice.Family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, choice.Weight);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -44,8 +44,8 @@ cairo_font_face_t* LoadFace(Face face) {
     FcPatternDestroy(pattern);
     FcChar8* family = nullptr;
     if (match == nullptr || FcPatternGetString(match, FC_FAMILY, 0, &family) != FcResultMatch ||
-        std::strcmp(reinterpret_cast<const char*>(family), spec.Family) != 0) {
-        std::fprintf(stderr, "assetgen-art: font \"%s\" is not installed\n", spec.Family);
+        std::strcmp(reinterpret_cast<const char*>(family), choice.Family) != 0) {
+        std::fprintf(stderr, "assetgen-art: font \"%s\" is not installed\n", choice.Family);
         std::exit(1);
     }
     // Hinting would snap outlines to this machine's settings; the art must not depend on them.

@@ -61,8 +61,8 @@ void PaintMeteorite(cairo_t* cr, const Tile& t, int kind) {
             // Ice: crystal facets from banded height, cold blue with sharp white glints.
             const double facet = std::floor(h0 * 7) / 7;
             col = Mix(FromRgb(0x4A7AB0), FromRgb(0xD8F4FF), facet);
-            const double spec = std::pow(light, 8);
-            col = Mix(col, FromRgb(0xFFFFFF), spec);
+            const double glint = std::pow(light, 8);
+            col = Mix(col, FromRgb(0xFFFFFF), glint);
             col = Rgba{col.r * (0.35 + 0.8 * light), col.g * (0.35 + 0.8 * light),
                        col.b * (0.4 + 0.75 * light), 1};
         } else {
