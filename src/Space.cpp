@@ -28,10 +28,10 @@ int main() {
 
         app.SetTitle("Zarnix");
         TForm1 form(host);
-        form.FormCreate();
-        form.FormShow();
+        form.DoCreate();
+        form.DoShow();
         app.Run();
-        form.FormDestroy();
+        form.DoDestroy();
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zarnix: %s\n", error.what());

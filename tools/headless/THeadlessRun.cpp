@@ -11,6 +11,8 @@
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
+#include "platform/audio/TMemoryAudioDevice.hpp"
+#include "platform/fonts/TFreeTypeFontSystem.hpp"
 #include "platform/headless/THeadlessApplication.hpp"
 #include "platform/headless/TSteppedClock.hpp"
 #include "platform/software/THeadlessGraphics.hpp"
@@ -28,16 +30,20 @@ void THeadlessRun::Start() {
     m_clock = std::make_unique<TSteppedClock>();
     m_app = std::make_unique<THeadlessApplication>(*m_clock);
     m_graphics = std::make_unique<THeadlessGraphics>();
+    m_audio = std::make_unique<TMemoryAudioDevice>();
+    m_fonts = std::make_unique<TFreeTypeFontSystem>(ZARNIX_FONTS_CONF);
     THost host;
     host.App = m_app.get();
     host.Clock = m_clock.get();
     host.Graphics = m_graphics.get();
+    host.Audio = m_audio.get();
+    host.Fonts = m_fonts.get();
     m_app->SetTitle("Zarnix");
     m_form = std::make_unique<TForm1>(host);
-    m_form->FormCreate();
+    m_form->DoCreate();
     // The form seeded the generator from the (stepped) clock; a run is reproduced from its own seed.
     RandomSeed(m_options.Seed);
-    m_form->FormShow();
+    m_form->DoShow();
     m_frame = 0;
 }
 
@@ -132,6 +138,6 @@ int THeadlessRun::Run(std::ostream& out) {
             }
         }
     }
-    m_form->FormDestroy();
+    m_form->DoDestroy();
     return exitCode;
 }

@@ -13,6 +13,8 @@ class TForm1;
 class TSteppedClock;
 class THeadlessApplication;
 class THeadlessGraphics;
+class IAudioDevice;
+class IFontSystem;
 
 struct THeadlessOptions {
     uint64_t Seed = 1;
@@ -27,8 +29,9 @@ struct THeadlessOptions {
 };
 
 // Runs the real game — the same main form, frame handlers and states — on the software render device
-// with no window, a stepped clock (one frame per step, 1/120 s) and a fixed random seed. The game
-// reads its files relative to the current directory, as always.
+// with no window, a stepped clock (one frame per step, 1/120 s), a fixed random seed, an in-memory
+// audio device (mixed only when asked, so nothing depends on real time) and the game's fonts. The
+// game reads its files relative to the current directory, as always.
 class THeadlessRun {
 public:
     explicit THeadlessRun(THeadlessOptions options);
@@ -57,6 +60,8 @@ private:
     std::unique_ptr<TSteppedClock> m_clock;
     std::unique_ptr<THeadlessApplication> m_app;
     std::unique_ptr<THeadlessGraphics> m_graphics;
+    std::unique_ptr<IAudioDevice> m_audio;
+    std::unique_ptr<IFontSystem> m_fonts;
     std::unique_ptr<TForm1> m_form;
     int m_frame = 0;
     bool m_quit = false;

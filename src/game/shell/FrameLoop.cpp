@@ -1,10 +1,12 @@
 #include "engine/Core/Platform/Application.hpp"
+#include "engine/VeltoMusic/TVeltoMusic.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
 
 // The menu frame: steps common to every menu state, around the frame of the current state.
 void TForm1::VeltoTimer1Timer() {
+    if (MusicOn) VeltoMusic1->Update();
     VeltoSprite1->MoveAll(0.00001f);
     switch (GameState) {
         case 2:

@@ -3,10 +3,16 @@
 #include "engine/Core/Platform/Application.hpp"
 #include "engine/Core/Platform/Clock.hpp"
 #include "engine/Core/Random.hpp"
+#include "engine/VeltoBitmapFont/TVeltoBitmapFont.hpp"
+#include "engine/VeltoFont/TVeltoFont.hpp"
 #include "engine/VeltoImageList/TVeltoImageList.hpp"
+#include "engine/VeltoMusic/TVeltoMusic.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
+#include "engine/VeltoSound3D/TModListCollection.hpp"
+#include "engine/VeltoSound3D/TVeltoSound3D.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "engine/VeltoTimer/TVeltoTimer.hpp"
+#include "game/shell/FormAudioLists.hpp"
 #include "game/shell/GameGlobals.hpp"
 
 TForm1::TForm1(const THost& host) : TComponent(nullptr) {
@@ -27,10 +33,24 @@ TForm1::TForm1(const THost& host) : TComponent(nullptr) {
     VeltoImageList1 = std::make_unique<TVeltoImageList>(this);
     VeltoImageList1->SetVeltoScreen(VeltoScreen1.get());
 
+    VeltoFont1 = std::make_unique<TVeltoFont>(this);
+    VeltoFont1->SetVeltoScreen(VeltoScreen1.get());
+
     VeltoTimer1 = std::make_unique<TVeltoTimer>(this);
     VeltoTimer1->SetOnTimer([this](TVeltoTimer&) { VeltoTimer1Timer(); });
 
     VeltoSprite1 = std::make_unique<TVeltoSprite>(this);
+
+    VeltoBitmapFont1 = std::make_unique<TVeltoBitmapFont>(this);
+    VeltoBitmapFont1->SetVeltoScreen(VeltoScreen1.get());
+    VeltoBitmapFont1->SetVeltoImageList(VeltoImageList1.get());
+    VeltoBitmapFont1->SetVeltoImageIndex(0);
+    VeltoBitmapFont1->SetLineSpace(10);
+    VeltoBitmapFont1->SetSpacing(0);
+    VeltoBitmapFont1->SetPositionMode(TPositionMode::pmTopLeft);
+
+    VeltoMusic1 = std::make_unique<TVeltoMusic>(this);
+    FillFormSongs(*VeltoMusic1);
 
     GameTimer = std::make_unique<TVeltoTimer>(this);
     GameTimer->SetOnTimer([this](TVeltoTimer&) { GameTimerTimer(); });
@@ -38,16 +58,27 @@ TForm1::TForm1(const THost& host) : TComponent(nullptr) {
     AnimTimer = std::make_unique<TVeltoTimer>(this);
     AnimTimer->SetOnTimer([](TVeltoTimer&) {});
 
+    Sound3D = std::make_unique<TVeltoSound3D>(this);
+    FillFormAudio(*Sound3D);
+
+    VeltoFont2 = std::make_unique<TVeltoFont>(this);
+    VeltoFont2->SetVeltoScreen(VeltoScreen1.get());
+
     ConnectWindow();
 }
 
 TForm1::~TForm1() {
     // The sprites go before the image list whose pictures they show, and every component before the
     // screen that owns the device.
-    VeltoSprite1.reset();
+    VeltoFont2.reset();
+    Sound3D.reset();
     AnimTimer.reset();
     GameTimer.reset();
+    VeltoMusic1.reset();
+    VeltoBitmapFont1.reset();
+    VeltoSprite1.reset();
     VeltoTimer1.reset();
+    VeltoFont1.reset();
     VeltoImageList1.reset();
     VeltoScreen1.reset();
     if (Form1 == this) Form1 = nullptr;
@@ -93,19 +124,62 @@ void TForm1::FormCreate() {
     CometsReleased = 0;
     Score = 0;
     Stage = 3;
+    // 10.
+    VeltoFont1->SetFont("verdana", 10, 0);
+    VeltoFont1->SetColor(0xFFFFFFFF);
     // 11. Point sampling.
     VeltoScreen1->SetFiltering(false);
+    // 13.
+    VeltoFont1->SetFont("Friday13", 30, 0);
+    VeltoFont1->Red = 255;
+    VeltoFont1->Green = 255;
+    VeltoFont1->Blue = 255;
     // 14.
     StateTicks = 0;
     Island.Active = false;
+    // 15.
+    Sound3D->CreateAudioPaths();
 }
 
 void TForm1::FormShow() {
     VeltoTimer1->SetEnabled(true);
+    PlayMusic("menumusic");
+    if (!MusicOn) StopMusic("menumusic");
     EnterState(2);
 }
 
-void TForm1::FormDestroy() {}
+void TForm1::FormDestroy() {
+    // Playing first loads a module that was never loaded, so every one is unloaded the same way.
+    for (const char* name : {"losemusic", "gamemusic", "menumusic"}) {
+        PlayMusic(name);
+        if (TModListItem* module = Sound3D->ModList().Find(name)) module->Unload();
+    }
+    VeltoMusic1.reset();
+}
+
+namespace {
+
+void Guarded(IApplication& app, void (TForm1::*handler)(), TForm1& form) {
+    try {
+        (form.*handler)();
+    } catch (const std::exception& error) {
+        app.HandleException(error);
+    }
+}
+
+}  // namespace
+
+void TForm1::DoCreate() { Guarded(*Host().App, &TForm1::FormCreate, *this); }
+void TForm1::DoShow() { Guarded(*Host().App, &TForm1::FormShow, *this); }
+void TForm1::DoDestroy() { Guarded(*Host().App, &TForm1::FormDestroy, *this); }
+
+void TForm1::PlayMusic(const std::string& name) {
+    if (TModListItem* module = Sound3D->ModList().Find(name)) module->Play();
+}
+
+void TForm1::StopMusic(const std::string& name) {
+    if (TModListItem* module = Sound3D->ModList().Find(name)) module->Stop();
+}
 
 void TForm1::FormKeyDown(int key) {
     if (key >= 0 && key < VK::TableSize) KeyHeld[static_cast<size_t>(key)] = true;

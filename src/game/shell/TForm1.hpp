@@ -1,13 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Core/TComponent.hpp"
 
 class TVeltoScreen;
 class TVeltoImageList;
+class TVeltoFont;
 class TVeltoTimer;
 class TVeltoSprite;
+class TVeltoBitmapFont;
+class TVeltoMusic;
+class TVeltoSound3D;
 
 // The main form: owns every engine component for the whole run and holds the game's per-form state.
 // The program creates it with the platform's host, then runs FormCreate and FormShow; from there on
@@ -22,6 +27,11 @@ public:
     void FormCreate();
     void FormShow();
     void FormDestroy();
+    // Run the three handlers the way the form library does: an exception ends the handler and goes
+    // to the application's exception handler, and the program goes on.
+    void DoCreate();
+    void DoShow();
+    void DoDestroy();
 
     // The window's key events, with virtual-key codes.
     void FormKeyDown(int key);
@@ -38,11 +48,17 @@ public:
     // Components, in the order the form creates them.
     std::unique_ptr<TVeltoScreen> VeltoScreen1;
     std::unique_ptr<TVeltoImageList> VeltoImageList1;
+    std::unique_ptr<TVeltoFont> VeltoFont1;
     std::unique_ptr<TVeltoTimer> VeltoTimer1;
     std::unique_ptr<TVeltoSprite> VeltoSprite1;
+    std::unique_ptr<TVeltoBitmapFont> VeltoBitmapFont1;
+    // The song list: never played, only updated every menu frame.
+    std::unique_ptr<TVeltoMusic> VeltoMusic1;
     std::unique_ptr<TVeltoTimer> GameTimer;
     // Never enabled; kept because the form has always had it.
     std::unique_ptr<TVeltoTimer> AnimTimer;
+    std::unique_ptr<TVeltoSound3D> Sound3D;
+    std::unique_ptr<TVeltoFont> VeltoFont2;
 
     // Fields of the form.
     int HelpPage = 0;
@@ -57,6 +73,9 @@ public:
 
 private:
     void ConnectWindow();
+    // Loads a music module on first use and starts it where it stopped.
+    void PlayMusic(const std::string& name);
+    void StopMusic(const std::string& name);
     // Clear, begin the scene, draw every sprite, end the scene (which presents).
     void DrawEngineFrame();
     void KillAllSprites();

@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t kLogoColor = 0xFF40C0FF;
 
-// A game folder whose menu picture file holds only a plain 360 x 260 "logo".
+// A game folder with the game's sounds, whose menu picture file holds only a plain 360 x 260 "logo".
 class GameFolder {
 public:
     explicit GameFolder(bool withData) {
@@ -24,6 +24,8 @@ public:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "Data");
+        // The game's generated sounds and music, as the build lays them beside the game.
+        std::filesystem::create_directory_symlink(ZARNIX_RUNTIME_DIR "/Sounds", m_dir / "Sounds");
         if (withData) {
             TPixelImage logo{360, 260, std::vector<uint32_t>(360 * 260, kLogoColor)};
             TOilItemData item;

@@ -1,9 +1,11 @@
-#include "engine/VeltoSound3D/MainFormAudio.hpp"
+#include "game/shell/FormAudioLists.hpp"
 
 #include <cassert>
+#include <iterator>
 
 #include "engine/VeltoSound3D/TModListCollection.hpp"
 #include "engine/VeltoSound3D/TSoundListCollection.hpp"
+#include "engine/VeltoMusic/TVeltoMusic.hpp"
 #include "engine/VeltoSound3D/TVeltoSound3D.hpp"
 
 namespace {
@@ -45,7 +47,7 @@ constexpr TModRow Mods[] = {
 
 }  // namespace
 
-void FillMainFormAudio(TVeltoSound3D& sound3D) {
+void FillFormAudio(TVeltoSound3D& sound3D) {
     assert(sound3D.AudioPathList().Count() == 0 && sound3D.SoundList().Count() == 0 &&
            sound3D.ModList().Count() == 0);
     TAudioPathListItem& path = sound3D.AudioPathList().Add();
@@ -66,4 +68,14 @@ void FillMainFormAudio(TVeltoSound3D& sound3D) {
         mod.FileName = row.FileName;
         mod.Loop = true;
     }
+}
+
+void FillFormSongs(TVeltoMusic& music) {
+    assert(music.Songs.empty());
+    const TSongListItem songs[] = {
+        {"shot", "Sounds\\BIGGUN.wav", 40, 0, false},     {"fshot", "Sounds\\Explosion1.wav", 100, 0, false},
+        {"smexp", "Sounds\\us_explosion", 100, 0, false}, {"exp", "Sounds\\explosion.wav", 100, 0, false},
+        {"check", "Sounds\\BULLET13.wav", 100, 0, false},
+    };
+    music.Songs.assign(std::begin(songs), std::end(songs));
 }
