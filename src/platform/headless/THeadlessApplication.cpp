@@ -30,24 +30,19 @@ void THeadlessApplication::IdleWaitHint(double seconds) {
     m_waitHint = m_waitHint ? std::min(*m_waitHint, seconds) : seconds;
 }
 
-int64_t THeadlessApplication::NowMs() const {
+uint64_t THeadlessApplication::NowMs() const {
     const int64_t frequency = m_clock.Frequency();
     if (frequency <= 0)
         return m_clock.Milliseconds();
     const int64_t ticks = m_clock.Ticks();
-    return ticks / frequency * 1000 + ticks % frequency * 1000 / frequency;
+    return static_cast<uint64_t>(ticks / frequency * 1000 + ticks % frequency * 1000 / frequency);
 }
 
 int THeadlessApplication::SetTimer(int intervalMs, std::function<void()> onTimer) {
-    const int64_t interval = std::max(intervalMs, 1);
-    const int id = m_nextTimerId++;
-    m_timers.push_back({id, interval, NowMs() + interval, std::move(onTimer)});
-    return id;
+    return m_timers.Set(intervalMs, std::move(onTimer), NowMs());
 }
 
-void THeadlessApplication::KillTimer(int id) {
-    std::erase_if(m_timers, [id](const TSystemTimer& t) { return t.Id == id; });
-}
+void THeadlessApplication::KillTimer(int id) { m_timers.Kill(id); }
 
 TMsgResult THeadlessApplication::MessageBox(const std::string& text, const std::string& caption,
                                             TMsgButtons buttons, TMsgIcon icon) {
@@ -98,19 +93,7 @@ void THeadlessApplication::DeliverEvents() {
 }
 
 void THeadlessApplication::FireDueTimers() {
-    // Timers may be killed or set by a callback: walk a snapshot of the ids and look each one up.
-    std::vector<int> ids;
-    for (const TSystemTimer& t : m_timers)
-        ids.push_back(t.Id);
-    for (int id : ids) {
-        auto it = std::find_if(m_timers.begin(), m_timers.end(),
-                               [id](const TSystemTimer& t) { return t.Id == id; });
-        if (it == m_timers.end() || NowMs() < it->DueMs)
-            continue;
-        it->DueMs = NowMs() + it->IntervalMs;
-        const std::function<void()> onTimer = it->OnTimer;
-        Guarded(onTimer);
-    }
+    m_timers.FireDue([this] { return NowMs(); }, [this](const std::function<void()>& onTimer) { Guarded(onTimer); });
 }
 
 void THeadlessApplication::CallIdle() {

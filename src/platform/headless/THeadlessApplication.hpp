@@ -9,6 +9,7 @@
 
 #include "engine/Core/Platform/Application.hpp"
 #include "engine/Core/Platform/Clock.hpp"
+#include "platform/common/TSystemTimers.hpp"
 #include "platform/headless/THaltException.hpp"
 #include "platform/headless/THeadlessWindow.hpp"
 
@@ -79,17 +80,10 @@ public:
     bool LastIdleDone() const { return m_lastIdleDone; }
     std::optional<double> LastWaitHint() const { return m_lastWaitHint; }
     int IdleCalls() const { return m_idleCalls; }
-    std::size_t TimerCount() const { return m_timers.size(); }
+    std::size_t TimerCount() const { return m_timers.Count(); }
 
 private:
-    struct TSystemTimer {
-        int Id;
-        int64_t IntervalMs;
-        int64_t DueMs;
-        std::function<void()> OnTimer;
-    };
-
-    int64_t NowMs() const;
+    uint64_t NowMs() const;
     // Runs action; a std::exception it throws goes to HandleException.
     void Guarded(const std::function<void()>& action);
     void Post(std::function<void(const TWindowEvents&)> deliver);
@@ -103,8 +97,7 @@ private:
     TIdleHandler m_idle;
     std::optional<double> m_waitHint;
     std::deque<std::function<void()>> m_events;
-    std::vector<TSystemTimer> m_timers;
-    int m_nextTimerId = 1;
+    TSystemTimers m_timers;
     bool m_terminated = false;
     std::vector<TRecordedMessageBox> m_messageBoxes;
     std::deque<TMsgResult> m_answers;

@@ -68,15 +68,10 @@ void TSdlApplication::IdleWaitHint(double seconds) {
 }
 
 int TSdlApplication::SetTimer(int intervalMs, std::function<void()> onTimer) {
-    const uint64_t interval = static_cast<uint64_t>(std::max(intervalMs, 1));
-    const int id = m_nextTimerId++;
-    m_timers.push_back({id, interval, SDL_GetTicks64() + interval, std::move(onTimer)});
-    return id;
+    return m_timers.Set(intervalMs, std::move(onTimer), SDL_GetTicks64());
 }
 
-void TSdlApplication::KillTimer(int id) {
-    std::erase_if(m_timers, [id](const TSystemTimer& t) { return t.Id == id; });
-}
+void TSdlApplication::KillTimer(int id) { m_timers.Kill(id); }
 
 TMsgResult TSdlApplication::MessageBox(const std::string& text, const std::string& caption,
                                        TMsgButtons buttons, TMsgIcon icon) {
@@ -141,20 +136,7 @@ void TSdlApplication::HandleEvent(const SDL_Event& event) {
 }
 
 void TSdlApplication::FireDueTimers() {
-    // Timers may be killed or set by a callback: walk a snapshot of the ids and look each one up.
-    std::vector<int> ids;
-    for (const TSystemTimer& t : m_timers)
-        ids.push_back(t.Id);
-    for (int id : ids) {
-        auto it = std::find_if(m_timers.begin(), m_timers.end(),
-                               [id](const TSystemTimer& t) { return t.Id == id; });
-        const uint64_t now = SDL_GetTicks64();
-        if (it == m_timers.end() || now < it->DueMs)
-            continue;
-        it->DueMs = now + it->IntervalMs;
-        const std::function<void()> onTimer = it->OnTimer;
-        Guarded(onTimer);
-    }
+    m_timers.FireDue([] { return SDL_GetTicks64(); }, [this](const std::function<void()>& onTimer) { Guarded(onTimer); });
 }
 
 std::optional<uint64_t> TSdlApplication::CallIdle() {
@@ -177,15 +159,6 @@ std::optional<uint64_t> TSdlApplication::CallIdle() {
     return ms > 0 ? ms - 1 : 0;
 }
 
-std::optional<uint64_t> TSdlApplication::UntilNextTimer(std::optional<uint64_t> limitMs) const {
-    const uint64_t now = SDL_GetTicks64();
-    for (const TSystemTimer& t : m_timers) {
-        const uint64_t wait = t.DueMs > now ? t.DueMs - now : 0;
-        limitMs = limitMs ? std::min(*limitMs, wait) : wait;
-    }
-    return limitMs;
-}
-
 // The message loop, one turn per pass: events, timers, idle, then the wait the idle call allows.
 void TSdlApplication::Run() {
     while (!m_terminated) {
@@ -197,7 +170,7 @@ void TSdlApplication::Run() {
         FireDueTimers();
         if (m_terminated)
             break;
-        const std::optional<uint64_t> waitMs = UntilNextTimer(CallIdle());
+        const std::optional<uint64_t> waitMs = m_timers.UntilNext(SDL_GetTicks64(), CallIdle());
         if (m_terminated || waitMs == 0)
             continue;
         const bool got =

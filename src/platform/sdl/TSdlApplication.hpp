@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/Core/Platform/Application.hpp"
+#include "platform/common/TSystemTimers.hpp"
 #include "platform/sdl/TSdlWindow.hpp"
 
 // The desktop application object over SDL2: one main window, the message loop with its single idle
@@ -52,27 +53,17 @@ public:
     [[noreturn]] void Halt(int exitCode) override;
 
 private:
-    struct TSystemTimer {
-        int Id;
-        uint64_t IntervalMs;
-        uint64_t DueMs;
-        std::function<void()> OnTimer;
-    };
-
     void Guarded(const std::function<void()>& action);
     void HandleEvent(const SDL_Event& event);
     void FireDueTimers();
     // Calls the idle handler once; returns how long the loop may wait for an event, in milliseconds
     // (nullopt: until an event or a timer comes).
     std::optional<uint64_t> CallIdle();
-    // How long until the next system timer is due, capped by limitMs.
-    std::optional<uint64_t> UntilNextTimer(std::optional<uint64_t> limitMs) const;
 
     std::string m_title;
     std::unique_ptr<TSdlWindow> m_window;
     TIdleHandler m_idle;
     std::optional<double> m_waitHint;
-    std::vector<TSystemTimer> m_timers;
-    int m_nextTimerId = 1;
+    TSystemTimers m_timers;
     bool m_terminated = false;
 };
