@@ -45,11 +45,6 @@ void SetColor(cairo_t* cr, uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
-void AddStop(cairo_pattern_t* pattern, double offset, uint32_t rgb, double alpha) {
-    const Rgba c = FromRgb(rgb, alpha);
-    cairo_pattern_add_color_stop_rgba(pattern, offset, c.r, c.g, c.b, c.a);
-}
-
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     const double r = std::min({radius, w / 2, h / 2});
     cairo_new_sub_path(cr);
@@ -80,36 +75,33 @@ void GlowEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, uint32
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    AddStop(p, 0, rgb, alpha);
-    AddStop(p, 0.35, rgb, alpha * 0.45);
-    AddStop(p, 1, rgb, 0);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Radial(0, 0, 0, 0, 0, 1);
+    p.AddStop(0, rgb, alpha);
+    p.AddStop(0.35, rgb, alpha * 0.45);
+    p.AddStop(1, rgb, 0);
+    p.SetSource(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 
 void FillMetal(cairo_t* cr, double x, double y, double w, double h, uint32_t base) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.6, y + h);
-    AddStop(p, 0, Shade(base, 1.45));
-    AddStop(p, 0.45, base);
-    AddStop(p, 1, Shade(base, 0.45));
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(x, y, x + w * 0.6, y + h);
+    p.AddStop(0, Shade(base, 1.45));
+    p.AddStop(0.45, base);
+    p.AddStop(1, Shade(base, 0.45));
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void FillCylinder(cairo_t* cr, double x0, double x1, uint32_t base) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-    AddStop(p, 0, Shade(base, 0.7));
-    AddStop(p, 0.3, Shade(base, 1.25));
-    AddStop(p, 0.55, base);
-    AddStop(p, 1, Shade(base, 0.45));
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(x0, 0, x1, 0);
+    p.AddStop(0, Shade(base, 0.7));
+    p.AddStop(0.3, Shade(base, 1.25));
+    p.AddStop(0.55, base);
+    p.AddStop(1, Shade(base, 0.45));
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void PaintPixels(cairo_t* cr, double x, double y, int w, int h, const PixelShader& shader) {

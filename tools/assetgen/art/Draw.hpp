@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "CairoPattern.hpp"
+
 // Small drawing vocabulary shared by the painters. Colours are 0xRRGGBB plus a separate alpha in
 // [0, 1]; light always comes from the top left.
 
@@ -22,7 +24,6 @@ double SmoothStep(double a, double b, double x);
 uint32_t Shade(uint32_t rgb, double factor);
 
 void SetColor(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
-void AddStop(cairo_pattern_t* pattern, double offset, uint32_t rgb, double alpha = 1.0);
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);

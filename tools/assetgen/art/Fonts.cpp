@@ -3,11 +3,11 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
-#include <vector>
 
 #include "Draw.hpp"
 
@@ -56,15 +56,30 @@ cairo_font_face_t* LoadFace(Face face) {
     return cairoFace;
 }
 
+// Faces loaded so far, indexed by Face.
+std::array<cairo_font_face_t*, 4>& LoadedFaces() {
+    static std::array<cairo_font_face_t*, 4> faces{};
+    return faces;
+}
+
 }  // namespace
 
 cairo_font_face_t* FontFace(Face face) {
-    static std::vector<cairo_font_face_t*> cache(4, nullptr);
-    cairo_font_face_t*& slot = cache[static_cast<size_t>(face)];
+    cairo_font_face_t*& slot = LoadedFaces()[static_cast<size_t>(face)];
     if (slot == nullptr) {
         slot = LoadFace(face);
     }
     return slot;
+}
+
+void ShutDownFonts() {
+    for (cairo_font_face_t*& face : LoadedFaces()) {
+        cairo_font_face_destroy(face);
+        face = nullptr;
+    }
+    // Cairo's caches hold fontconfig patterns, so cairo lets go first.
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void UseFont(cairo_t* cr, Face face, double size) {

@@ -12,10 +12,14 @@ enum class Face {
     Digital,   // "Bleak Segments BRK": the narrow LCD face of the glyph sheet
 };
 
-// The Cairo face for `face`, loaded once and kept for the life of the program. A missing font is a
-// broken installation: the generator prints which family it could not find and exits with status 1,
+// The Cairo face for `face`, loaded once and kept until ShutDownFonts(). A missing font is a broken
+// installation: the generator prints which family it could not find and exits with status 1,
 // because a substitute face would silently change every picture.
 cairo_font_face_t* FontFace(Face face);
+// Destroys the loaded faces, then frees cairo's and fontconfig's process-wide caches, so the leak
+// checker finds nothing left at exit. Call once at the very end, after every cairo context, surface
+// and pattern is gone; no font or cairo call may follow.
+void ShutDownFonts();
 
 enum class Align { Left, Center, Right };
 

@@ -17,13 +17,12 @@ struct ShipLook {
 
 void Canopy(cairo_t* cr, double cx, double cy, double rx, double ry, uint32_t trim) {
     Ellipse(cr, cx, cy, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - rx, cy - ry, cx + rx, cy + ry);
-    AddStop(p, 0, MixRgb(trim, 0xFFFFFF, 0.6));
-    AddStop(p, 0.5, trim);
-    AddStop(p, 1, Shade(trim, 0.3));
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(cx - rx, cy - ry, cx + rx, cy + ry);
+    p.AddStop(0, MixRgb(trim, 0xFFFFFF, 0.6));
+    p.AddStop(0.5, trim);
+    p.AddStop(1, Shade(trim, 0.3));
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Outline(cr, 1);
     Ellipse(cr, cx - rx * 0.35, cy - ry * 0.3, rx * 0.3, ry * 0.35);
     SetColor(cr, 0xFFFFFF, 0.75);
@@ -136,13 +135,12 @@ void Pellet(cairo_t* cr, double w, double h, uint32_t core, uint32_t edge) {
     cairo_arc(cr, cx, h * 0.62, cx - 0.3, 0, M_PI);
     cairo_curve_to(cr, 0.3, h * 0.45, cx - w * 0.35, h * 0.25, cx, 0.3);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - w * 0.1, h * 0.5, 0.5, cx, h * 0.55, w * 0.6);
-    AddStop(p, 0, 0xFFFFFF);
-    AddStop(p, 0.4, core);
-    AddStop(p, 1, edge);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Radial(cx - w * 0.1, h * 0.5, 0.5, cx, h * 0.55, w * 0.6);
+    p.AddStop(0, 0xFFFFFF);
+    p.AddStop(0.4, core);
+    p.AddStop(1, edge);
+    p.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 }  // namespace

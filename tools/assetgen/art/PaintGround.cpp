@@ -30,12 +30,11 @@ void Socket(cairo_t* cr, Point p, uint32_t trim) {
     FillMetal(cr, p.x - 14, p.y - 14, 28, 28, 0x9AA4B2);
     Outline(cr, 1.2);
     cairo_arc(cr, p.x, p.y, 10, 0, 2 * M_PI);
-    cairo_pattern_t* well = cairo_pattern_create_radial(p.x + 2, p.y + 2, 1, p.x, p.y, 10);
-    AddStop(well, 0, 0x2A2E36);
-    AddStop(well, 1, 0x0A0C10);
-    cairo_set_source(cr, well);
+    CairoPattern well = CairoPattern::Radial(p.x + 2, p.y + 2, 1, p.x, p.y, 10);
+    well.AddStop(0, 0x2A2E36);
+    well.AddStop(1, 0x0A0C10);
+    well.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(well);
     for (int k = 0; k < 4; ++k) {
         const double a = k * M_PI / 2 + M_PI / 4;
         cairo_arc(cr, p.x + 12 * std::cos(a), p.y + 12 * std::sin(a), 1.4, 0, 2 * M_PI);
@@ -101,13 +100,12 @@ void Lights(cairo_t* cr, Point c, double rx, double ry, int count, uint32_t trim
 
 void Dome(cairo_t* cr, Point c, double r, uint32_t trim) {
     cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c.x - r * 0.4, c.y - r * 0.4, r * 0.1, c.x, c.y, r);
-    AddStop(p, 0, MixRgb(trim, 0xFFFFFF, 0.7));
-    AddStop(p, 0.5, Shade(trim, 0.7));
-    AddStop(p, 1, Shade(trim, 0.25));
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Radial(c.x - r * 0.4, c.y - r * 0.4, r * 0.1, c.x, c.y, r);
+    p.AddStop(0, MixRgb(trim, 0xFFFFFF, 0.7));
+    p.AddStop(0.5, Shade(trim, 0.7));
+    p.AddStop(1, Shade(trim, 0.25));
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Outline(cr, 1.5);
 }
 
@@ -194,12 +192,11 @@ void PaintMegaStation(cairo_t* cr, const Tile& t, int design) {
         const double x0 = centre.x + s * 84, x1 = centre.x + s * 136;
         const double lo = std::min(x0, x1), hi = std::max(x0, x1);
         RoundedRect(cr, lo, centre.y - 70, hi - lo, 140, 6);
-        cairo_pattern_t* p = cairo_pattern_create_linear(lo, centre.y - 70, hi, centre.y + 70);
-        AddStop(p, 0, 0x3A5A9A);
-        AddStop(p, 1, 0x101A3A);
-        cairo_set_source(cr, p);
+        CairoPattern p = CairoPattern::Linear(lo, centre.y - 70, hi, centre.y + 70);
+        p.AddStop(0, 0x3A5A9A);
+        p.AddStop(1, 0x101A3A);
+        p.SetSource(cr);
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
         Outline(cr, 1.5);
         for (double y = centre.y - 60; y < centre.y + 66; y += 14) {
             cairo_move_to(cr, lo + 3, y);

@@ -21,12 +21,11 @@ double Key(cairo_t* cr, const std::string& label, double x, double y) {
     UseFont(cr, Face::BodyBold, 12);
     const double w = std::max(26.0, TextWidth(cr, label) + 14);
     RoundedRect(cr, x, y, w, 24, 4);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 24);
-    AddStop(p, 0, 0x2A3A5A);
-    AddStop(p, 1, 0x101830);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(0, y, 0, y + 24);
+    p.AddStop(0, 0x2A3A5A);
+    p.AddStop(1, 0x101830);
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColor(cr, EdgeCyan, 0.8);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);

@@ -103,13 +103,12 @@ void Flame(cairo_t* cr, double cx, double top, double width, double len, uint32_
     cairo_curve_to(cr, cx + width * 0.12, top + len * 0.8, cx + width / 2, top + len * 0.45, cx + width / 2,
                    top);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, top + len);
-    AddStop(p, 0, inner, alpha);
-    AddStop(p, 0.35, outer, alpha * 0.85);
-    AddStop(p, 1, outer, 0);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(0, top, 0, top + len);
+    p.AddStop(0, inner, alpha);
+    p.AddStop(0.35, outer, alpha * 0.85);
+    p.AddStop(1, outer, 0);
+    p.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 
@@ -166,22 +165,20 @@ void DrawPlayerShip(cairo_t* cr) {
         SetColor(cr, 0x2A3240);
         cairo_fill(cr);
         RoundedRect(cr, cx - 3, 89, 6, 9, 2);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 89, 0, 98);
-        AddStop(p, 0, 0xFFFFFF);
-        AddStop(p, 1, Cyan);
-        cairo_set_source(cr, p);
+        CairoPattern p = CairoPattern::Linear(0, 89, 0, 98);
+        p.AddStop(0, 0xFFFFFF);
+        p.AddStop(1, Cyan);
+        p.SetSource(cr);
         cairo_fill(cr);
-        cairo_pattern_destroy(p);
     }
     // Canopy: dark glass with a cyan sheen and a highlight from the top left.
     Ellipse(cr, 60, 34, 6.5, 14);
-    cairo_pattern_t* glass = cairo_pattern_create_linear(54, 20, 66, 48);
-    AddStop(glass, 0, 0x9AF4FF);
-    AddStop(glass, 0.4, 0x1E6A8A);
-    AddStop(glass, 1, 0x08182A);
-    cairo_set_source(cr, glass);
+    CairoPattern glass = CairoPattern::Linear(54, 20, 66, 48);
+    glass.AddStop(0, 0x9AF4FF);
+    glass.AddStop(0.4, 0x1E6A8A);
+    glass.AddStop(1, 0x08182A);
+    glass.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(glass);
     SetColor(cr, 0x2A3240);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -243,15 +240,14 @@ void PaintShield(cairo_t* cr, const Tile& t) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* fill = cairo_pattern_create_radial(-0.25, -0.3, 0, 0, 0, 1);
-    AddStop(fill, 0, 0x9AF4FF, 0.18);
-    AddStop(fill, 0.7, Cyan, 0.22);
-    AddStop(fill, 0.92, Cyan, 0.5);
-    AddStop(fill, 1, 0xCFFBFF, 0.85);
-    cairo_set_source(cr, fill);
+    CairoPattern fill = CairoPattern::Radial(-0.25, -0.3, 0, 0, 0, 1);
+    fill.AddStop(0, 0x9AF4FF, 0.18);
+    fill.AddStop(0.7, Cyan, 0.22);
+    fill.AddStop(0.92, Cyan, 0.5);
+    fill.AddStop(1, 0xCFFBFF, 0.85);
+    fill.SetSource(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(fill);
     cairo_restore(cr);
     // Hexagon cells shimmering in a wave that runs round the bubble.
     cairo_save(cr);
@@ -310,13 +306,12 @@ void PaintTrail(cairo_t* cr, const Tile& t, bool nitro) {
 
 void PaintBolt(cairo_t* cr, const Tile& t) {
     RoundedRect(cr, 1, 0, t.W - 2, t.H, (t.W - 2) / 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, t.H);
-    AddStop(p, 0, 0xFFFFFF);
-    AddStop(p, 0.4, 0xFFF07A);
-    AddStop(p, 1, 0xFF9A1A);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(0, 0, 0, t.H);
+    p.AddStop(0, 0xFFFFFF);
+    p.AddStop(0.4, 0xFFF07A);
+    p.AddStop(1, 0xFF9A1A);
+    p.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     RoundedRect(cr, t.W / 2 - 1.5, 2, 3, t.H * 0.6, 1.5);
     SetColor(cr, 0xFFFFFF);
     cairo_fill(cr);
@@ -324,26 +319,24 @@ void PaintBolt(cairo_t* cr, const Tile& t) {
 
 void PaintNeedle(cairo_t* cr, const Tile& t) {
     cairo_rectangle(cr, 0, 0, t.W, t.H);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, t.W, 0);
-    AddStop(p, 0, 0x2AC8FF);
-    AddStop(p, 0.5, 0xFFFFFF);
-    AddStop(p, 1, 0x2AC8FF);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(0, 0, t.W, 0);
+    p.AddStop(0, 0x2AC8FF);
+    p.AddStop(0.5, 0xFFFFFF);
+    p.AddStop(1, 0x2AC8FF);
+    p.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void PaintPlasma(cairo_t* cr, const Tile& t) {
     const double c = t.W / 2;
     cairo_arc(cr, c, c, c - 1, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c - 3, c - 3, 1, c, c, c - 1);
-    AddStop(p, 0, 0xFFFFFF);
-    AddStop(p, 0.35, 0xFF9AF0);
-    AddStop(p, 0.8, 0xE030C0);
-    AddStop(p, 1, 0x8A1A9A);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Radial(c - 3, c - 3, 1, c, c, c - 1);
+    p.AddStop(0, 0xFFFFFF);
+    p.AddStop(0.35, 0xFF9AF0);
+    p.AddStop(0.8, 0xE030C0);
+    p.AddStop(1, 0x8A1A9A);
+    p.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // The second frame turns the swirl a quarter round so the ball seems to churn.
     cairo_save(cr);
     cairo_translate(cr, c, c);
@@ -384,14 +377,13 @@ void PaintMuzzleFlash(cairo_t* cr, const Tile& t) {
 void PaintHealthBar(cairo_t* cr, const Tile& t) {
     // The bar is cut from the left as health falls, so its shading runs only top to bottom.
     cairo_rectangle(cr, 0, 0, t.W, t.H);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, t.H);
-    AddStop(p, 0, 0xFF8A7A);
-    AddStop(p, 0.25, 0xF0302A);
-    AddStop(p, 0.7, 0xB0101A);
-    AddStop(p, 1, 0x5A0610);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(0, 0, 0, t.H);
+    p.AddStop(0, 0xFF8A7A);
+    p.AddStop(0.25, 0xF0302A);
+    p.AddStop(0.7, 0xB0101A);
+    p.AddStop(1, 0x5A0610);
+    p.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_rectangle(cr, 0, 2, t.W, 2);
     SetColor(cr, 0xFFFFFF, 0.35);
     cairo_fill(cr);

@@ -17,13 +17,12 @@ void Capsule(cairo_t* cr, const Tile& t, uint32_t glass) {
     FillMetal(cr, 2, 2, 40, 40, 0xB8C2CE);
     Outline(cr, 1.4);
     cairo_arc(cr, c, c, 15, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c - 5, c - 5, 1, c, c, 15);
-    AddStop(p, 0, MixRgb(glass, 0xFFFFFF, 0.55));
-    AddStop(p, 0.6, glass);
-    AddStop(p, 1, Shade(glass, 0.35));
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Radial(c - 5, c - 5, 1, c, c, 15);
+    p.AddStop(0, MixRgb(glass, 0xFFFFFF, 0.55));
+    p.AddStop(0.6, glass);
+    p.AddStop(1, Shade(glass, 0.35));
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Outline(cr, 1.2);
     for (int k = 0; k < 3; ++k) {
         const double a = step * 2 * M_PI + k * 2 * M_PI / 3;
@@ -84,12 +83,11 @@ void PaintWeaponPrize(cairo_t* cr, const Tile& t, int kind) {
             break;
         case 2: {
             cairo_arc(cr, c, c, 7.5, 0, 2 * M_PI);
-            cairo_pattern_t* p = cairo_pattern_create_radial(c - 2, c - 2, 1, c, c, 7.5);
-            AddStop(p, 0, 0xFFFFFF);
-            AddStop(p, 1, 0xFF8AF0);
-            cairo_set_source(cr, p);
+            CairoPattern p = CairoPattern::Radial(c - 2, c - 2, 1, c, c, 7.5);
+            p.AddStop(0, 0xFFFFFF);
+            p.AddStop(1, 0xFF8AF0);
+            p.SetSource(cr);
             cairo_fill_preserve(cr);
-            cairo_pattern_destroy(p);
             Outline(cr, 1);
             break;
         }
@@ -132,13 +130,12 @@ void PaintHeart(cairo_t* cr, const Tile& t) {
     const double s = 1.05 + 0.2 * beat;
     const double cx = t.W / 2, cy = t.H / 2 + 1;
     HeartPath(cr, cx, cy, s);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - 6 * s, cy - 7 * s, 1, cx, cy, 18 * s);
-    AddStop(p, 0, 0xFFB0B8);
-    AddStop(p, 0.35, 0xF0203A);
-    AddStop(p, 1, 0x7A0414);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Radial(cx - 6 * s, cy - 7 * s, 1, cx, cy, 18 * s);
+    p.AddStop(0, 0xFFB0B8);
+    p.AddStop(0.35, 0xF0203A);
+    p.AddStop(1, 0x7A0414);
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Outline(cr, 1.4);
     Ellipse(cr, cx - 7 * s, cy - 6 * s, 3 * s, 2 * s);
     SetColor(cr, 0xFFFFFF, 0.85);
@@ -154,13 +151,12 @@ void PaintLifePrize(cairo_t* cr, const Tile& t) {
     const double c = t.W / 2;
     // A gold badge with the ship on it and a glitter that moves round the edge.
     cairo_arc(cr, c, c, 20, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_linear(4, 4, 40, 40);
-    AddStop(p, 0, 0xFFF4B0);
-    AddStop(p, 0.5, 0xE0A020);
-    AddStop(p, 1, 0x7A4A08);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(4, 4, 40, 40);
+    p.AddStop(0, 0xFFF4B0);
+    p.AddStop(0.5, 0xE0A020);
+    p.AddStop(1, 0x7A4A08);
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Outline(cr, 1.4);
     cairo_arc(cr, c, c, 16, 0, 2 * M_PI);
     SetColor(cr, 0x0A1430);
@@ -189,13 +185,12 @@ void PaintCoin(cairo_t* cr, const Tile& t, int metal) {
     cairo_scale(cr, squash, 1);
     cairo_arc(cr, 0, 0, 19, 0, 2 * M_PI);
     cairo_restore(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(c - 19, 3, c + 19, 41);
-    AddStop(p, 0, light[metal]);
-    AddStop(p, 0.5, mid[metal]);
-    AddStop(p, 1, dark[metal]);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(c - 19, 3, c + 19, 41);
+    p.AddStop(0, light[metal]);
+    p.AddStop(0.5, mid[metal]);
+    p.AddStop(1, dark[metal]);
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Outline(cr, 1.4);
     cairo_save(cr);
     cairo_translate(cr, c, c);

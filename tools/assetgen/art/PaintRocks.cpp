@@ -134,13 +134,12 @@ void PaintFish(cairo_t* cr, const Tile& t) {
     }
     // Body with a bright belly line.
     Ellipse(cr, cx, 12, 5, 9);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - 5, 3, cx + 5, 21);
-    AddStop(p, 0, 0xE0FFF8);
-    AddStop(p, 0.5, 0x4AF0D0);
-    AddStop(p, 1, 0x1A8A9A);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(cx - 5, 3, cx + 5, 21);
+    p.AddStop(0, 0xE0FFF8);
+    p.AddStop(0.5, 0x4AF0D0);
+    p.AddStop(1, 0x1A8A9A);
+    p.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     for (double s : {-1.0, 1.0}) {
         cairo_arc(cr, cx + s * 2.2, 7, 1.3, 0, 2 * M_PI);
         SetColor(cr, 0x0A2A3A);

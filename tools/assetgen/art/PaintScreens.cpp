@@ -27,12 +27,11 @@ void Emblem(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     hexagon(r * 0.82);
-    cairo_pattern_t* core = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 1, cx, cy, r * 0.82);
-    AddStop(core, 0, 0x1A3A6A);
-    AddStop(core, 1, 0x050A1A);
-    cairo_set_source(cr, core);
+    CairoPattern core = CairoPattern::Radial(cx - r * 0.3, cy - r * 0.3, 1, cx, cy, r * 0.82);
+    core.AddStop(0, 0x1A3A6A);
+    core.AddStop(1, 0x050A1A);
+    core.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(core);
     // The Z, cut through by a bolt.
     const double s = r * 0.5;
     cairo_move_to(cr, cx - s, cy - s);
@@ -46,13 +45,12 @@ void Emblem(cairo_t* cr, double cx, double cy, double r) {
     cairo_line_to(cr, cx + s * 0.35, cy - s * 0.62);
     cairo_line_to(cr, cx - s, cy - s * 0.62);
     cairo_close_path(cr);
-    cairo_pattern_t* z = cairo_pattern_create_linear(cx - s, cy - s, cx + s, cy + s);
-    AddStop(z, 0, 0xFFFFFF);
-    AddStop(z, 0.5, 0x9AF0FF);
-    AddStop(z, 1, 0x2A9AD0);
-    cairo_set_source(cr, z);
+    CairoPattern z = CairoPattern::Linear(cx - s, cy - s, cx + s, cy + s);
+    z.AddStop(0, 0xFFFFFF);
+    z.AddStop(0.5, 0x9AF0FF);
+    z.AddStop(1, 0x2A9AD0);
+    z.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(z);
 }
 
 void Body(cairo_t* cr, double size) {
@@ -84,12 +82,11 @@ void PaintLoading(cairo_t* cr, const Tile& t) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     RoundedRect(cr, 252, 322, 190, 6, 3);
-    cairo_pattern_t* p = cairo_pattern_create_linear(252, 0, 442, 0);
-    AddStop(p, 0, 0x1A6AA0);
-    AddStop(p, 1, 0xBFF8FF);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(252, 0, 442, 0);
+    p.AddStop(0, 0x1A6AA0);
+    p.AddStop(1, 0xBFF8FF);
+    p.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     UseFont(cr, Face::Body, 15);
     SetColor(cr, 0x9AB8D8);
     ShowText(cr, "please wait", t.W / 2, 362, Align::Center);
@@ -101,13 +98,12 @@ void PaintMainBack(cairo_t* cr, const Tile& t) {
     cairo_rectangle(cr, 0, 0, t.W, t.H);
     cairo_rectangle(cr, 50, 20, 700, 480);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, t.H);
-    AddStop(p, 0, 0x141C30, 0.96);
-    AddStop(p, 0.8, 0x0A0F1E, 0.96);
-    AddStop(p, 1, 0x04060C, 0.98);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(0, 0, 0, t.H);
+    p.AddStop(0, 0x141C30, 0.96);
+    p.AddStop(0.8, 0x0A0F1E, 0.96);
+    p.AddStop(1, 0x04060C, 0.98);
+    p.SetSource(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     // Rivets and panel seams on the frame.
     for (double y = 60; y < 480; y += 60) {
@@ -174,14 +170,13 @@ void PaintTitle(cairo_t* cr, const Tile& t) {
     }
     cairo_new_path(cr);
     TextPath(cr, word, t.W / 2, baseline, Align::Center);
-    cairo_pattern_t* metal = cairo_pattern_create_linear(0, 10, 0, baseline);
-    AddStop(metal, 0, 0xFFFFFF);
-    AddStop(metal, 0.45, 0xC8D8E8);
-    AddStop(metal, 0.5, 0x6A7A90);
-    AddStop(metal, 1, 0xDDE8F4);
-    cairo_set_source(cr, metal);
+    CairoPattern metal = CairoPattern::Linear(0, 10, 0, baseline);
+    metal.AddStop(0, 0xFFFFFF);
+    metal.AddStop(0.45, 0xC8D8E8);
+    metal.AddStop(0.5, 0x6A7A90);
+    metal.AddStop(1, 0xDDE8F4);
+    metal.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(metal);
     SetColor(cr, 0x0A1430);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -283,12 +278,11 @@ void PaintNameEntry(cairo_t* cr, const Tile& t) {
     ShowText(cr, "YOUR SCORE IS:", t.W / 2, 74, Align::Center);
     // Light plate behind the near-black score digits.
     RoundedRect(cr, 155, 80, 220, 48, 8);
-    cairo_pattern_t* plate = cairo_pattern_create_linear(0, 80, 0, 128);
-    AddStop(plate, 0, 0xF4FAFF);
-    AddStop(plate, 1, 0xB8CCDC);
-    cairo_set_source(cr, plate);
+    CairoPattern plate = CairoPattern::Linear(0, 80, 0, 128);
+    plate.AddStop(0, 0xF4FAFF);
+    plate.AddStop(1, 0xB8CCDC);
+    plate.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(plate);
     SetColor(cr, EdgeCyan);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);

@@ -24,19 +24,18 @@ void Star(cairo_t* cr, double x, double y, double size, uint32_t rgb, double alp
     if (size > 1.7) {
         for (int axis = 0; axis < 2; ++axis) {
             const double len = size * 5;
-            cairo_pattern_t* p = axis == 0 ? cairo_pattern_create_linear(x - len, y, x + len, y)
-                                           : cairo_pattern_create_linear(x, y - len, x, y + len);
-            AddStop(p, 0, rgb, 0);
-            AddStop(p, 0.5, 0xFFFFFF, alpha * 0.8);
-            AddStop(p, 1, rgb, 0);
-            cairo_set_source(cr, p);
+            CairoPattern p = axis == 0 ? CairoPattern::Linear(x - len, y, x + len, y)
+                                       : CairoPattern::Linear(x, y - len, x, y + len);
+            p.AddStop(0, rgb, 0);
+            p.AddStop(0.5, 0xFFFFFF, alpha * 0.8);
+            p.AddStop(1, rgb, 0);
+            p.SetSource(cr);
             if (axis == 0) {
                 cairo_rectangle(cr, x - len, y - 1, 2 * len, 2);
             } else {
                 cairo_rectangle(cr, x - 1, y - len, 2, 2 * len);
             }
             cairo_fill(cr);
-            cairo_pattern_destroy(p);
         }
     }
 }
@@ -121,14 +120,13 @@ void PaintMore2(cairo_t* cr, const Tile& t) {
         const double x = u * w, len = 14 + 40 * s;
         for (double copy : {-h, 0.0, h}) {
             const double y = v * h + copy;
-            cairo_pattern_t* p = cairo_pattern_create_linear(x, y - len, x, y + len);
-            AddStop(p, 0, 0xBFD8FF, 0);
-            AddStop(p, 0.5, 0xE8F4FF, 0.35 + 0.3 * s);
-            AddStop(p, 1, 0xBFD8FF, 0);
-            cairo_set_source(cr, p);
+            CairoPattern p = CairoPattern::Linear(x, y - len, x, y + len);
+            p.AddStop(0, 0xBFD8FF, 0);
+            p.AddStop(0.5, 0xE8F4FF, 0.35 + 0.3 * s);
+            p.AddStop(1, 0xBFD8FF, 0);
+            p.SetSource(cr);
             cairo_rectangle(cr, x - 1, y - len, 2, 2 * len);
             cairo_fill(cr);
-            cairo_pattern_destroy(p);
         }
     });
 }

@@ -28,12 +28,11 @@ namespace {
 
 void Field(cairo_t* cr, const Tile& t, uint32_t top, uint32_t bottom, double alpha, uint32_t edge) {
     RoundedRect(cr, 1, 1, t.W - 2, t.H - 2, 5);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, t.H);
-    AddStop(p, 0, top, alpha);
-    AddStop(p, 1, bottom, alpha);
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(0, 0, 0, t.H);
+    p.AddStop(0, top, alpha);
+    p.AddStop(1, bottom, alpha);
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColor(cr, edge);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -64,12 +63,11 @@ void PaintCursor(cairo_t* cr, const Tile& t) {
     cairo_line_to(cr, 10.5, 17);
     cairo_line_to(cr, 18, 17);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 14, 26);
-    AddStop(p, 0, 0xFFFFFF);
-    AddStop(p, 1, MixRgb(0xCFEFFF, EdgeCyan, pulse));
-    cairo_set_source(cr, p);
+    CairoPattern p = CairoPattern::Linear(0, 0, 14, 26);
+    p.AddStop(0, 0xFFFFFF);
+    p.AddStop(1, MixRgb(0xCFEFFF, EdgeCyan, pulse));
+    p.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetColor(cr, 0x06203A);
     cairo_set_line_width(cr, 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);

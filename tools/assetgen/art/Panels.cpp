@@ -14,26 +14,25 @@ void GlassPanel(cairo_t* cr, double x, double y, double w, double h, double radi
         cairo_stroke(cr);
     }
     RoundedRect(cr, x + 3, y + 3, w - 6, h - 6, radius);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-    AddStop(fill, 0, bright ? 0x16305A : 0x0E1838, 0.88);
-    AddStop(fill, 0.5, bright ? 0x0C1C40 : 0x070E26, 0.84);
-    AddStop(fill, 1, bright ? 0x0A1634 : 0x050A1A, 0.9);
-    cairo_set_source(cr, fill);
+    CairoPattern fill = CairoPattern::Linear(0, y, 0, y + h);
+    fill.AddStop(0, bright ? 0x16305A : 0x0E1838, 0.88);
+    fill.AddStop(0.5, bright ? 0x0C1C40 : 0x070E26, 0.84);
+    fill.AddStop(1, bright ? 0x0A1634 : 0x050A1A, 0.9);
+    fill.SetSource(cr);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
-    cairo_pattern_t* edge = cairo_pattern_create_linear(x, y, x + w, y + h);
-    AddStop(edge, 0, 0xBFF8FF, bright ? 1.0 : 0.9);
-    AddStop(edge, 0.4, EdgeCyan, bright ? 1.0 : 0.75);
-    AddStop(edge, 1, 0x1A6AA0, bright ? 0.95 : 0.7);
-    cairo_set_source(cr, edge);
+    CairoPattern edge = CairoPattern::Linear(x, y, x + w, y + h);
+    edge.AddStop(0, 0xBFF8FF, bright ? 1.0 : 0.9);
+    edge.AddStop(0.4, EdgeCyan, bright ? 1.0 : 0.75);
+    edge.AddStop(1, 0x1A6AA0, bright ? 0.95 : 0.7);
+    edge.SetSource(cr);
     cairo_set_line_width(cr, bright ? 2.2 : 1.6);
     cairo_stroke(cr);
     // Sheen on the upper part of the glass.
     RoundedRect(cr, x + 6, y + 6, w - 12, std::min(h * 0.4, 40.0), radius * 0.7);
-    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, y + 6, 0, y + 6 + std::min(h * 0.4, 40.0));
-    AddStop(sheen, 0, 0xFFFFFF, bright ? 0.14 : 0.08);
-    AddStop(sheen, 1, 0xFFFFFF, 0);
-    cairo_set_source(cr, sheen);
+    CairoPattern sheen = CairoPattern::Linear(0, y + 6, 0, y + 6 + std::min(h * 0.4, 40.0));
+    sheen.AddStop(0, 0xFFFFFF, bright ? 0.14 : 0.08);
+    sheen.AddStop(1, 0xFFFFFF, 0);
+    sheen.SetSource(cr);
     cairo_fill(cr);
 }
 
@@ -41,11 +40,11 @@ void PanelTitle(cairo_t* cr, const std::string& text, double cx, double y, doubl
     UseFont(cr, Face::Title, size);
     GlowText(cr, text, cx, y, Align::Center, 0xF0FCFF, EdgeCyan, 0.5);
     const double half = TextWidth(cr, text) / 2 + 40;
-    cairo_pattern_t* rule = cairo_pattern_create_linear(cx - half, 0, cx + half, 0);
-    AddStop(rule, 0, EdgeCyan, 0);
-    AddStop(rule, 0.5, EdgeCyan, 0.9);
-    AddStop(rule, 1, EdgeCyan, 0);
-    cairo_set_source(cr, rule);
+    CairoPattern rule = CairoPattern::Linear(cx - half, 0, cx + half, 0);
+    rule.AddStop(0, EdgeCyan, 0);
+    rule.AddStop(0.5, EdgeCyan, 0.9);
+    rule.AddStop(1, EdgeCyan, 0);
+    rule.SetSource(cr);
     cairo_rectangle(cr, cx - half, y + 8, 2 * half, 2);
     cairo_fill(cr);
 }

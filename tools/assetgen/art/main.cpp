@@ -15,6 +15,7 @@
 
 #include "Catalogue.hpp"
 #include "ContactSheet.hpp"
+#include "Fonts.hpp"
 #include "Render.hpp"
 #include "engine/Picture/PngCodec.hpp"
 #include "engine/VeltoImageList/OilFile.hpp"
@@ -72,9 +73,7 @@ bool WriteDataFile(const fs::path& path, const std::vector<ArtItem>& items, Pict
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: assetgen-art OUTPUT_DIR [CONTACT_SHEET_PNG]\n");
         return 2;
@@ -110,4 +109,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    // Every picture and surface is gone once Run returns; only the fonts and library caches remain.
+    ShutDownFonts();
+    return status;
 }
