@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Core/VirtualKeys.hpp"
+#include "platform/WindowEventLog.hpp"
 #include "platform/headless/THeadlessApplication.hpp"
 #include "platform/headless/TSteppedClock.hpp"
 
@@ -13,18 +14,7 @@ class HeadlessApp : public ::testing::Test {
 protected:
     // Routes every window event into the log as a short text.
     void LogWindowEvents() {
-        TWindowEvents events;
-        events.KeyDown = [this](int vk) { log.push_back("down " + std::to_string(vk)); };
-        events.KeyUp = [this](int vk) { log.push_back("up " + std::to_string(vk)); };
-        events.Char = [this](char32_t ch) { log.push_back("char " + std::to_string(ch)); };
-        events.MouseMove = [this](int x, int y) {
-            log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
-        };
-        events.MouseButton = [this](TMouseButton b, bool down, int x, int y) {
-            log.push_back(std::string(down ? "press " : "release ") + std::to_string(static_cast<int>(b)) +
-                          " " + std::to_string(x) + "," + std::to_string(y));
-        };
-        events.MouseWheel = [this](int steps) { log.push_back("wheel " + std::to_string(steps)); };
+        TWindowEvents events = LoggingWindowEvents(log);
         events.CloseRequest = [this] { log.push_back("close"); };
         app.MainWindow().SetEvents(events);
     }

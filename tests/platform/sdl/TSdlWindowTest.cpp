@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SdlTestEnvironment.hpp"
+#include "platform/WindowEventLog.hpp"
 #include "platform/sdl/TSdlWindow.hpp"
 
 namespace {
@@ -14,19 +15,7 @@ protected:
         if (!app)
             GTEST_SKIP() << "SDL cannot start here";
         window = std::make_unique<TSdlWindow>("Zarnix", TSdlWindow::TContext::None);
-        TWindowEvents events;
-        events.KeyDown = [this](int vk) { log.push_back("down " + std::to_string(vk)); };
-        events.KeyUp = [this](int vk) { log.push_back("up " + std::to_string(vk)); };
-        events.Char = [this](char32_t ch) { log.push_back("char " + std::to_string(ch)); };
-        events.MouseMove = [this](int x, int y) {
-            log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
-        };
-        events.MouseButton = [this](TMouseButton b, bool down, int x, int y) {
-            log.push_back(std::string(down ? "press " : "release ") + std::to_string(static_cast<int>(b)) +
-                          " " + std::to_string(x) + "," + std::to_string(y));
-        };
-        events.MouseWheel = [this](int steps) { log.push_back("wheel " + std::to_string(steps)); };
-        window->SetEvents(events);
+        window->SetEvents(LoggingWindowEvents(log));
     }
 
     static SDL_Event Key(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, bool repeat = false) {
