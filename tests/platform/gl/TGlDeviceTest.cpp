@@ -168,6 +168,26 @@ TEST_F(GlDevice, EveryBlendModeMatchesTheSoftwareDevice) {
     });
 }
 
+// Bitmap-font glyphs keep their top-left corner as given, so their top and left edges lie exactly on
+// pixel centres; the top-left rule takes those rows and columns in, the bottom and right ones out.
+TEST_F(GlDevice, EdgesOnPixelCentresFollowTheTopLeftRule) {
+    ExpectSameFrame([](IRenderDevice& d) {
+        d.SetTexture(nullptr);
+        const float corners[][4] = {
+            {10, 10, 20, 20}, {30, 10.5f, 41.5f, 22}, {50, 50, 50.5f, 80}, {99.99999f, 99.99999f, 110.00001f, 110.00001f}};
+        for (const auto& c : corners) {
+            TVertex v[4];
+            const float xs[4] = {c[0], c[2], c[2], c[0]}, ys[4] = {c[1], c[1], c[3], c[3]};
+            for (int i = 0; i < 4; ++i) {
+                v[i].x = xs[i];
+                v[i].y = ys[i];
+                v[i].Diffuse = 0xFFFFFFFF;
+            }
+            d.DrawTriangleFan(v, 4);
+        }
+    });
+}
+
 TEST_F(GlDevice, RotatedAndScaledQuadsCoverTheSamePixels) {
     ExpectSameFrame([](IRenderDevice& d) {
         Blend(d, TBlendFactor::One, TBlendFactor::Zero);
