@@ -8,6 +8,15 @@
 
 namespace {
 
+// GL interpolates texture coordinates in single precision, so a pixel whose exact coordinate lies
+// on a texel border (a glyph's or tile's first row and column, whose top-left corner sits on a
+// pixel centre) comes out a rounding error short and takes the texel before it; the software
+// device's exact floor takes the one at the border. Shifting every coordinate forward by this part
+// of a texel settles those ties the exact way: it is at least four times the error seen with Mesa
+// on textures up to 1024 texels, and half the least distance by which a 1:1 tile's pixel lands
+// short of a border, 1 / (2 x width + 1) texel, on tiles up to 1024 texels wide.
+constexpr double kTexelBias = 1.0 / 4096;
+
 GLenum GlFactor(TBlendFactor factor) {
     switch (factor) {
         case TBlendFactor::Zero:
@@ -165,14 +174,24 @@ std::shared_ptr<ITexture> TGlDevice::CreateTexture(int width, int height, TTextu
 void TGlDevice::SetTexture(const ITexture* texture) {
     m_boundTexture = texture ? static_cast<const TGlTexture*>(texture)->Name() : 0;
     glBindTexture(GL_TEXTURE_2D, m_boundTexture);
-    if (m_boundTexture)
-        ApplyTextureFilter();
+    if (!m_boundTexture)
+        return;
+    m_boundWidth = texture->Width();
+    m_boundHeight = texture->Height();
+    ApplyTextureFilter();
 }
 
 void TGlDevice::ApplyTextureFilter() {
     const GLint filter = m_linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    // The bias is in texture units, hence per texture; bilinear weights have no ties to settle and
+    // would only be skewed by it.
+    const double bias = m_linear ? 0 : kTexelBias;
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glTranslated(bias / m_boundWidth, bias / m_boundHeight, 0);
+    glMatrixMode(GL_MODELVIEW);
 }
 
 void TGlDevice::SetFiltering(bool linear) {

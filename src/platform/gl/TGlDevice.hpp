@@ -13,8 +13,10 @@ struct SDL_Window;
 // The hardware render device: an OpenGL 2.1 context on an SDL window made with SDL_WINDOW_OPENGL.
 // The back buffer is an offscreen framebuffer of the asked size, drawn with the device's pixel rules
 // (coordinates shifted by half a pixel, because GL's pixel centres lie at half-integers), so frames
-// match the software device's; Present scales it letterboxed into the window. Textures keep a CPU
-// copy for Texels(). Draws outside BeginScene/EndScene are ignored.
+// match the software device's; Present scales it letterboxed into the window. Nearest-texel
+// coordinates are nudged a fraction of a texel forward, so that pixels exactly on a texel border take
+// the texel the software device's exact arithmetic takes. Textures keep a CPU copy for Texels().
+// Draws outside BeginScene/EndScene are ignored.
 //
 // The device makes its context current when created and expects it to stay current (one device).
 class TGlDevice : public IRenderDevice {
@@ -72,6 +74,8 @@ private:
     int m_height = 0;
     int m_maxTextureSize = 0;
     GLuint m_boundTexture = 0;
+    int m_boundWidth = 1;
+    int m_boundHeight = 1;
     TBlendFactor m_source = TBlendFactor::SrcAlpha;
     TBlendFactor m_dest = TBlendFactor::InvSrcAlpha;
     bool m_linear = false;

@@ -17,6 +17,10 @@ void TGlDevice::Present() {
     glViewport(box.X, drawableHeight - box.Y - box.Height, box.Width, box.Height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    // The draws' texel bias must not shift the picture.
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glLoadIdentity();
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, m_colorTexture);
@@ -34,6 +38,7 @@ void TGlDevice::Present() {
     glEnd();
     SDL_GL_SwapWindow(m_window);
 
+    glPopMatrix();
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, m_boundTexture);
     BindBackBuffer();

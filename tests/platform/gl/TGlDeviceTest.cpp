@@ -47,6 +47,23 @@ void Quad(IRenderDevice& d, float x, float y, float w, float h, uint32_t diffuse
     d.DrawTriangleFan(v, 4);
 }
 
+// A glyph or image-list tile as the engine's renderer hands it over: corner (x, y) as given, the
+// right and bottom corners half a pixel further, texture rectangle (left, top) .. (right, bottom).
+void GlyphQuad(IRenderDevice& d, float x, float y, float w, float h, float left, float top, float right,
+               float bottom) {
+    const float xs[4] = {x, x + w + 0.5f, x + w + 0.5f, x}, ys[4] = {y, y, y + h + 0.5f, y + h + 0.5f};
+    const float us[4] = {left, right, right, left}, vs[4] = {top, top, bottom, bottom};
+    TVertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = xs[i];
+        v[i].y = ys[i];
+        v[i].u = us[i];
+        v[i].v = vs[i];
+        v[i].Diffuse = 0xFFFFFFFFu;
+    }
+    d.DrawTriangleFan(v, 4);
+}
+
 void Blend(IRenderDevice& d, TBlendFactor source, TBlendFactor dest) {
     d.SetSourceBlend(source);
     d.SetDestBlend(dest);
@@ -173,8 +190,10 @@ TEST_F(GlDevice, EveryBlendModeMatchesTheSoftwareDevice) {
 TEST_F(GlDevice, EdgesOnPixelCentresFollowTheTopLeftRule) {
     ExpectSameFrame([](IRenderDevice& d) {
         d.SetTexture(nullptr);
-        const float corners[][4] = {
-            {10, 10, 20, 20}, {30, 10.5f, 41.5f, 22}, {50, 50, 50.5f, 80}, {99.99999f, 99.99999f, 110.00001f, 110.00001f}};
+        const float corners[][4] = {{10, 10, 20, 20},
+                                    {30, 10.5f, 41.5f, 22},
+                                    {50, 50, 50.5f, 80},
+                                    {99.99999f, 99.99999f, 110.00001f, 110.00001f}};
         for (const auto& c : corners) {
             TVertex v[4];
             const float xs[4] = {c[0], c[2], c[2], c[0]}, ys[4] = {c[1], c[1], c[3], c[3]};
@@ -184,6 +203,49 @@ TEST_F(GlDevice, EdgesOnPixelCentresFollowTheTopLeftRule) {
                 v[i].Diffuse = 0xFFFFFFFF;
             }
             d.DrawTriangleFan(v, 4);
+        }
+    });
+}
+
+// Bitmap-font glyphs as the font draws them: top-left corner exactly on a pixel centre, +0.5 on the
+// right and bottom corners, the glyph's first texel row and column exactly at the top and left
+// edges. Those pixels sample exactly on a texel border and must take the glyph's own texel, not its
+// neighbour above or left (a different glyph or the sheet's transparent gap).
+TEST_F(GlDevice, GlyphsTakeTheirFirstTexelRowAndColumnOnTexelBorders) {
+    ExpectSameFrame([](IRenderDevice& d) {
+        // A 16-bit sheet of 64 x 64: every texel row and column a different colour, odd rows clear.
+        constexpr int kSide = 64;
+        std::vector<uint16_t> sheet(kSide * kSide);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x)
+                sheet[y * kSide + x] = static_cast<uint16_t>(((y % 2) ? 0x0000 : 0xF000) | (y % 16) << 8 |
+                                                             (x % 16) << 4 | ((x + y) % 16));
+        }
+        auto texture = d.CreateTexture(kSide, kSide, TTextureFormat::A4R4G4B4, sheet.data(), kSide * 2);
+        d.SetTexture(texture.get());
+        // Cells (left, top, width, height, extra texel on the right and bottom): the sheet's
+        // glyphs reach one texel further than their size, image-list tiles do not.
+        const int cells[][5] = {{0, 0, 7, 9, 1},   {8, 10, 7, 9, 1},    {16, 22, 9, 11, 0},
+                                {30, 33, 6, 8, 0}, {40, 44, 12, 15, 1}, {1, 1, 5, 5, 0}};
+        int pen = 17;
+        for (int row = 0; row < 6; ++row) {
+            for (const auto& c : cells) {
+                const float x = static_cast<float>(pen % 700),
+                            y = static_cast<float>(20 + row * 37 + pen % 5);
+                const float w = static_cast<float>(c[2]), h = static_cast<float>(c[3]);
+                GlyphQuad(d, x, y, w, h, c[0] / float(kSide), c[1] / float(kSide),
+                          (c[0] + c[2] + c[4]) / float(kSide), (c[1] + c[3] + c[4]) / float(kSide));
+                pen += 113;
+            }
+        }
+        // Wide image-list tiles: their pixels land as little as 1 / (2 x width + 1) texel short of
+        // a border, which must not tip over it either.
+        auto wide = PatternTexture(d, 1024, 8, false);
+        d.SetTexture(wide.get());
+        for (int i = 0; i < 4; ++i) {
+            const float x = static_cast<float>(3 + i * 7), y = static_cast<float>(300 + i * 11);
+            const float w = 1024 - 8.f * i;
+            GlyphQuad(d, x, y, w, 8, 0, 0, w / 1024, 1);
         }
     });
 }
