@@ -19,13 +19,10 @@ TAudioPathListItem* TAudioPathListCollection::FindFreePath(TAudioPathType type) 
 }
 
 void TAudioPathListCollection::Assign(const TAudioPathListCollection& source) {
-    Clear();
-    for (int i = 0; i < source.Count(); ++i) {
-        const TAudioPathListItem& from = source.Items(i);
-        TAudioPathListItem& to = Add();
+    AssignFrom(source, [](TAudioPathListItem& to, const TAudioPathListItem& from) {
         to.Name = from.Name;
         to.AudioPathType = from.AudioPathType;
         to.Pool = from.Pool;
         to.Channels = from.Channels;
-    }
+    });
 }

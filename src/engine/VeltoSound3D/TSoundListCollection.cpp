@@ -6,10 +6,7 @@ TSoundListCollection::TSoundListCollection(TComponent* owner)
     : TVeltoCollection(OwnerSound3D(owner, "TSoundListCollection")) {}
 
 void TSoundListCollection::Assign(const TSoundListCollection& source) {
-    Clear();
-    for (int i = 0; i < source.Count(); ++i) {
-        const TSoundListItem& from = source.Items(i);
-        TSoundListItem& to = Add();
+    AssignFrom(source, [](TSoundListItem& to, const TSoundListItem& from) {
         to.Name = from.Name;
         to.FileName = from.FileName;
         to.SetLoop(from.Loop());
@@ -22,5 +19,5 @@ void TSoundListCollection::Assign(const TSoundListCollection& source) {
         to.SoundPositionZ = from.SoundPositionZ;
         to.AudioPathIndex = from.AudioPathIndex;
         to.AudioPathPool = from.AudioPathPool;
-    }
+    });
 }

@@ -42,6 +42,15 @@ public:
 protected:
     ~TVeltoCollection() { Clear(); }
 
+    // Empties the list, then adds one item per item of source and lets copy(to, from) take over its
+    // settings; the new items are built fresh, so nothing of source's playing state comes along.
+    template <class TCopy>
+    void AssignFrom(const TVeltoCollection& source, TCopy copy) {
+        Clear();
+        for (int i = 0; i < source.Count(); ++i)
+            copy(Add(), static_cast<const TItem&>(source.Items(i)));
+    }
+
     // The first item whose Name equals name exactly (letter case counts), or nullptr.
     TItem* FindByName(const std::string& name) const {
         for (const auto& item : m_items) {
