@@ -104,8 +104,8 @@ bool THeadlessRun::WriteCapture(const std::filesystem::path& file) const {
 
 std::string THeadlessRun::StateLine() const {
     std::ostringstream line;
-    line << "frame=" << m_frame << " GameState=" << static_cast<int>(GameState) << " StateTicks=" << StateTicks
-         << " Score=" << Score << " Lives=" << Lives << " Stage=" << Stage
+    line << "frame=" << m_frame << " GameState=" << static_cast<int>(Game.GameState) << " StateTicks=" << Game.StateTicks
+         << " Score=" << Game.Score << " Lives=" << Game.Lives << " Stage=" << Game.Stage
          << " Sprites=" << m_form->VeltoSprite1->Count();
     return line.str();
 }

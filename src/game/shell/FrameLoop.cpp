@@ -6,38 +6,38 @@
 
 // The menu frame: steps common to every menu state, around the frame of the current state.
 void TForm1::VeltoTimer1Timer() {
-    if (MusicOn) VeltoMusic1->Update();
+    if (Game.MusicOn) VeltoMusic1->Update();
     VeltoSprite1->MoveAll(0.00001f);
-    switch (GameState) {
-        case 2:
+    switch (Game.GameState) {
+        case TGameState::Logo:
             LogoFrame();
             break;
         default:
             break;
     }
-    MenuTicks = MenuTicks + 1;
-    if (MenuTicks > 10) MenuTicks = 0;
+    Game.MenuTicks = Game.MenuTicks + 1;
+    if (Game.MenuTicks > 10) Game.MenuTicks = 0;
 }
 
 // The game frame: the states of a running game. None of them exists yet.
 void TForm1::GameTimerTimer() {}
 
-void TForm1::EnterState(int state) {
+void TForm1::EnterState(TGameState state) {
     switch (state) {
-        case 2:
+        case TGameState::Logo:
             EnterLogo();
             break;
-        case 3:
-            GameState = 3;
+        case TGameState::MainMenu:
+            Game.GameState = TGameState::MainMenu;
             break;
         default:
             break;
     }
 }
 
-void TForm1::LeaveState(int state) {
+void TForm1::LeaveState(TGameState state) {
     switch (state) {
-        case 2:
+        case TGameState::Logo:
             LeaveLogo();
             break;
         default:

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "engine/Core/VirtualKeys.hpp"
+#include "game/shell/TGameState.hpp"
 
 class TForm1;
-
-// The shared game state: the unit's global variables that every part of the game reads and writes.
-// ResetGameGlobals puts back the values a fresh program starts with.
 
 struct THighScore {
     std::string Place;
@@ -23,43 +20,66 @@ struct TIslandState {
     int FireCounter = 0;
 };
 
-extern TForm1* Form1;
+// The game's shared state: what every screen and game object reads and writes, in one place. The
+// member initialisers are the values a fresh program starts with; the main form puts them back when it
+// is created. Reached everywhere as `Game`.
+struct TGameGlobals {
+    // The main form, set while it exists.
+    TForm1* Form1 = nullptr;
 
-extern uint8_t GameState;
-extern int StateTicks;
-extern int MenuTicks;
+    TGameState GameState = TGameState::Logo;
+    // Frame counter of the current state; states reset and count it.
+    int StateTicks = 0;
+    // Stepped at the end of every menu frame, wrapping from 11 to 0; the stage intro's frame counter.
+    int MenuTicks = 0;
 
-extern bool FullScreen;
-extern bool FullScreenApplied;
-extern bool MusicOn;
-extern bool SoundOn;
-extern std::string PlayerInfo;
-extern std::string PlayerName;
-extern bool OptSoundOn;
-extern bool OptMusicOn;
-extern bool OptFullScreen;
-extern std::string OptPlayerInfo;
-extern std::array<THighScore, 10> HighScores;
+    // Settings; the Opt copies are taken on entering Options and put back by Cancel.
+    bool FullScreen = false;
+    // The screen mode in effect (true = full screen).
+    bool FullScreenApplied = false;
+    bool MusicOn = true;
+    // Every sound effect of the game plays only while this is set.
+    bool SoundOn = true;
+    // The Options screen's free text, sent with a score report.
+    std::string PlayerInfo;
+    // The name typed on the game-over screen.
+    std::string PlayerName;
+    bool OptSoundOn = false;
+    bool OptMusicOn = false;
+    bool OptFullScreen = false;
+    std::string OptPlayerInfo;
+    std::array<THighScore, 10> HighScores = DefaultHighScores();
 
-extern int Score;
-extern int Lives;
-extern int Stage;
+    int Score = 0;
+    int Lives = 0;
+    // Stage number from 1; 3 until the main menu first opens and sets it to 1.
+    int Stage = 3;
 
-// Indexed by virtual-key code. KeyHeld: down now. KeyPressed: released and not yet consumed.
-extern std::array<bool, VK::TableSize> KeyPressed;
-extern std::array<bool, VK::TableSize> KeyHeld;
+    // Indexed by virtual-key code. KeyHeld: down now. KeyPressed: released and not yet consumed.
+    std::array<bool, VK::TableSize> KeyPressed{};
+    std::array<bool, VK::TableSize> KeyHeld{};
 
-extern TIslandState Island;
-extern int CometsReleased;
-extern int WeaponLevel;
-extern bool ShieldOn;
-extern double ShieldTime;
-extern bool Blinking;
-extern int FireCooldown;
-extern bool FireSide;
-extern bool GameOverIntro;
-extern bool NameEntryActive;
-extern int CaretTicks;
-extern int PrizeSlotIndex;
+    TIslandState Island;
+    int CometsReleased = 0;
+    int WeaponLevel = 0;
+    bool ShieldOn = false;
+    double ShieldTime = 0;
+    // The ship blinks and cannot be hurt.
+    bool Blinking = false;
+    // Frames since the ship's last shot.
+    int FireCooldown = 0;
+    // Which muzzle fires next.
+    bool FireSide = false;
+    // Phases of the game-over screen.
+    bool GameOverIntro = false;
+    bool NameEntryActive = false;
+    // Blink counter of an edit box's caret.
+    int CaretTicks = 0;
+    // Result of the prize-slot search; -1 = none.
+    int PrizeSlotIndex = 0;
 
-void ResetGameGlobals();
+    // "Anonymous" ten times, 1000 down to 100.
+    static std::array<THighScore, 10> DefaultHighScores();
+};
+
+extern TGameGlobals Game;

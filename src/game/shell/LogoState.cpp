@@ -8,7 +8,7 @@
 // released meanwhile stay in KeyPressed for the main menu's entry to clear.
 
 void TForm1::EnterLogo() {
-    GameState = 2;
+    Game.GameState = TGameState::Logo;
     // The logo is not kept as the form's menu screen.
     new TMenuScreen(*VeltoSprite1, 220, 170, 20, "logo", "logo", 0, true);
     VeltoSprite1->MoveAll(0.00001f);
@@ -20,13 +20,13 @@ void TForm1::LeaveLogo() {
 }
 
 void TForm1::LogoFrame() {
-    if (StateTicks > 30 && StateTicks < 285) {
+    if (Game.StateTicks > 30 && Game.StateTicks < 285) {
         if (TSprite* logo = VeltoSprite1->Items(0)) logo->SetAlpha(logo->Alpha() + 1);
     }
     DrawEngineFrame();
-    StateTicks = StateTicks + 1;
-    if (StateTicks == 500) {
-        LeaveState(2);
-        EnterState(3);
+    Game.StateTicks = Game.StateTicks + 1;
+    if (Game.StateTicks == 500) {
+        LeaveState(TGameState::Logo);
+        EnterState(TGameState::MainMenu);
     }
 }

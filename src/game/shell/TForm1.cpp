@@ -17,8 +17,8 @@
 
 TForm1::TForm1(const THost& host) : TComponent(nullptr) {
     SetHost(host);
-    Form1 = this;
-    ResetGameGlobals();
+    Game = TGameGlobals{};
+    Game.Form1 = this;
 
     VeltoScreen1 = std::make_unique<TVeltoScreen>(this);
     VeltoScreen1->SetWidth(800);
@@ -81,7 +81,7 @@ TForm1::~TForm1() {
     VeltoFont1.reset();
     VeltoImageList1.reset();
     VeltoScreen1.reset();
-    if (Form1 == this) Form1 = nullptr;
+    if (Game.Form1 == this) Game.Form1 = nullptr;
 }
 
 void TForm1::ConnectWindow() {
@@ -97,55 +97,46 @@ void TForm1::ConnectWindow() {
 // Start-up, in the order the game has always done it; steps for components that the game does not
 // have yet are left out.
 void TForm1::FormCreate() {
-    // 1. Seed the random generator from the clock.
     RandomSeed(static_cast<uint64_t>(Host().Clock->Ticks()));
-    // 2. and 3. Settings and high scores start from their defaults.
-    FullScreen = false;
-    FullScreenApplied = false;
-    MusicOn = true;
-    SoundOn = true;
-    PlayerInfo.clear();
-    for (int i = 1; i <= 10; ++i) {
-        HighScores[static_cast<size_t>(i - 1)] = {std::to_string(i), "Anonymous", std::to_string(1100 - 100 * i)};
-    }
-    // 4.
-    KeyPressed.fill(false);
-    // 5. The menu pictures.
+    // Settings and high scores start from their defaults; the settings file may change them below.
+    Game.FullScreen = false;
+    Game.FullScreenApplied = false;
+    Game.MusicOn = true;
+    Game.SoundOn = true;
+    Game.PlayerInfo.clear();
+    Game.HighScores = TGameGlobals::DefaultHighScores();
+    Game.KeyPressed.fill(false);
+    // The menu pictures.
     VeltoImageList1->ImageList().LoadFromFile("Data\\data.oil");
-    // 7. The screen takes the form's window and client size and makes its device.
+    // The screen takes the form's window and client size and makes its device.
     IWindow& window = Host().App->MainWindow();
     VeltoScreen1->SetWindow(&window);
     VeltoScreen1->SetWidth(window.ClientWidth());
     VeltoScreen1->SetHeight(window.ClientHeight());
     VeltoScreen1->Initialize();
-    // 8.
     VeltoImageList1->InitTextures();
-    // 9.
-    CometsReleased = 0;
-    Score = 0;
-    Stage = 3;
-    // 10.
+    Game.CometsReleased = 0;
+    Game.Score = 0;
+    Game.Stage = 3;
     VeltoFont1->SetFont("verdana", 10, 0);
     VeltoFont1->SetColor(0xFFFFFFFF);
-    // 11. Point sampling.
+    // Point sampling: the art is drawn for whole pixels.
     VeltoScreen1->SetFiltering(false);
-    // 13.
+    // The face the stage captions are drawn in.
     VeltoFont1->SetFont("Friday13", 30, 0);
     VeltoFont1->Red = 255;
     VeltoFont1->Green = 255;
     VeltoFont1->Blue = 255;
-    // 14.
-    StateTicks = 0;
-    Island.Active = false;
-    // 15.
+    Game.StateTicks = 0;
+    Game.Island.Active = false;
     Sound3D->CreateAudioPaths();
 }
 
 void TForm1::FormShow() {
     VeltoTimer1->SetEnabled(true);
     PlayMusic("menumusic");
-    if (!MusicOn) StopMusic("menumusic");
-    EnterState(2);
+    if (!Game.MusicOn) StopMusic("menumusic");
+    EnterState(TGameState::Logo);
 }
 
 void TForm1::FormDestroy() {
@@ -182,13 +173,13 @@ void TForm1::StopMusic(const std::string& name) {
 }
 
 void TForm1::FormKeyDown(int key) {
-    if (key >= 0 && key < VK::TableSize) KeyHeld[static_cast<size_t>(key)] = true;
+    if (key >= 0 && key < VK::TableSize) Game.KeyHeld[static_cast<size_t>(key)] = true;
 }
 
 void TForm1::FormKeyUp(int key) {
     if (key < 0 || key >= VK::TableSize) return;
-    KeyPressed[static_cast<size_t>(key)] = true;
-    KeyHeld[static_cast<size_t>(key)] = false;
+    Game.KeyPressed[static_cast<size_t>(key)] = true;
+    Game.KeyHeld[static_cast<size_t>(key)] = false;
 }
 
 void TForm1::DrawEngineFrame() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Core/TComponent.hpp"
+#include "game/shell/TGameState.hpp"
 
 class TVeltoScreen;
 class TVeltoImageList;
@@ -41,9 +42,9 @@ public:
     void VeltoTimer1Timer();
     void GameTimerTimer();
 
-    // Build and tear down the screen of a game state; other numbers do nothing.
-    void EnterState(int state);
-    void LeaveState(int state);
+    // Build and tear down the screen of a game state; a state without such a routine does nothing.
+    void EnterState(TGameState state);
+    void LeaveState(TGameState state);
 
     // Components, in the order the form creates them.
     std::unique_ptr<TVeltoScreen> VeltoScreen1;

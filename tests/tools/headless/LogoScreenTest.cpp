@@ -61,7 +61,7 @@ TEST(LogoScreen, FadesInFromFrame32AndGivesWayToTheMenuAtFrame500) {
     GameFolder folder(true);
     THeadlessRun run({});
     run.Start();
-    ASSERT_EQ(GameState, 2);
+    ASSERT_EQ(Game.GameState, TGameState::Logo);
     ASSERT_EQ(run.Form().VeltoSprite1->Count(), 1);
 
     for (int frame = 1; frame <= 499; ++frame) {
@@ -71,11 +71,11 @@ TEST(LogoScreen, FadesInFromFrame32AndGivesWayToTheMenuAtFrame500) {
         // The alpha is raised at the start of a frame while the frame counter is between 30 and 285.
         int expected = frame <= 31 ? 0 : std::min(frame - 31, 254);
         ASSERT_EQ(logo->Alpha(), expected) << "frame " << frame;
-        ASSERT_EQ(GameState, 2) << "frame " << frame;
-        ASSERT_EQ(StateTicks, frame);
+        ASSERT_EQ(Game.GameState, TGameState::Logo) << "frame " << frame;
+        ASSERT_EQ(Game.StateTicks, frame);
     }
     run.StepFrame();
-    EXPECT_EQ(GameState, 3);
+    EXPECT_EQ(Game.GameState, TGameState::MainMenu);
     EXPECT_EQ(run.Form().VeltoSprite1->Count(), 0);
 }
 
@@ -106,9 +106,9 @@ TEST(LogoScreen, KeysReleasedDuringTheLogoStayPendingAndDoNotSkipIt) {
     run.Start();
     run.App().PostKeyPress(27);
     for (int i = 0; i < 10; ++i) run.StepFrame();
-    EXPECT_TRUE(KeyPressed[27]);
-    EXPECT_FALSE(KeyHeld[27]);
-    EXPECT_EQ(GameState, 2);
+    EXPECT_TRUE(Game.KeyPressed[VK::Escape]);
+    EXPECT_FALSE(Game.KeyHeld[VK::Escape]);
+    EXPECT_EQ(Game.GameState, TGameState::Logo);
 }
 
 TEST(LogoScreen, WithoutTheMenuPictureFileTheGameSaysSoAndKeepsRunning) {
@@ -119,5 +119,5 @@ TEST(LogoScreen, WithoutTheMenuPictureFileTheGameSaysSoAndKeepsRunning) {
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.front().Text, "Cannot be loaded - file error or file crypted!");
     while (run.Frame() < 500) run.StepFrame();
-    EXPECT_EQ(GameState, 3);
+    EXPECT_EQ(Game.GameState, TGameState::MainMenu);
 }
