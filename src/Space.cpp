@@ -1,5 +1,6 @@
 // Zarnix: the program entry. Builds the desktop platform, creates the main form and runs the
-// message loop until the form closes. The game reads no command line and no environment.
+// message loop until the form closes. The game reads no command line; of the environment only
+// ZARNIX_SCORE_SERVER (another score server) and what SDL and the sound output read.
 #include <cstdio>
 #include <exception>
 
@@ -8,6 +9,8 @@
 #include "platform/audio/CreateAudioDevice.hpp"
 #include "platform/fonts/TFreeTypeFontSystem.hpp"
 #include "platform/gl/TDesktopGraphics.hpp"
+#include "platform/net/TCurlHttpClient.hpp"
+#include "platform/net/TXdgUrlOpener.hpp"
 #include "platform/sdl/TSdlApplication.hpp"
 #include "platform/sdl/TSdlClock.hpp"
 
@@ -18,6 +21,8 @@ int main() {
         TDesktopGraphics graphics;
         std::unique_ptr<IAudioDevice> audio = CreateAudioDevice();
         TFreeTypeFontSystem fonts(TFreeTypeFontSystem::ConfigBesideProgram());
+        TCurlHttpClient http;
+        TXdgUrlOpener urls;
 
         THost host;
         host.App = &app;
@@ -25,6 +30,8 @@ int main() {
         host.Graphics = &graphics;
         host.Audio = audio.get();
         host.Fonts = &fonts;
+        host.Http = &http;
+        host.Urls = &urls;
 
         app.SetTitle("Zarnix");
         TForm1 form(host);
