@@ -1,10 +1,12 @@
 #include "platform/sdl/TSdlApplication.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 constexpr Uint32 Subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
@@ -139,7 +141,7 @@ void TSdlApplication::FireDueTimers() {
     m_timers.FireDue([] { return SDL_GetTicks64(); }, [this](const std::function<void()>& onTimer) { Guarded(onTimer); });
 }
 
-std::optional<uint64_t> TSdlApplication::CallIdle() {
+std::optional<double> TSdlApplication::CallIdle() {
     if (!m_idle)
         return std::nullopt;
     m_waitHint.reset();
@@ -151,12 +153,35 @@ std::optional<uint64_t> TSdlApplication::CallIdle() {
     m_waitHint.reset();
     if (done)
         return std::nullopt;
-    if (!hint)
-        return 0;
-    // Waking early only costs a few more idle calls; waking late delays a frame. The wait is counted
-    // in whole milliseconds and may overrun by one, so wake a millisecond early.
-    const auto ms = static_cast<uint64_t>(std::floor(std::max(*hint, 0.0) * 1000.0));
-    return ms > 0 ? ms - 1 : 0;
+    return hint ? std::max(*hint, 0.0) : 0.0;
+}
+
+// SDL counts its waits in whole milliseconds of a millisecond clock, so a wait for events can end up
+// to a millisecond early or late. The loop therefore watches for events for the whole milliseconds
+// and sleeps the rest on the precise counter: the next frame comes on time, and the loop never goes
+// round in a circle polling the display while it waits for it.
+void TSdlApplication::WaitForEvent(std::optional<double> seconds) {
+    SDL_Event event;
+    if (!seconds) {
+        if (SDL_WaitEvent(&event))
+            Guarded([&] { HandleEvent(event); });
+        return;
+    }
+    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const uint64_t deadline = SDL_GetPerformanceCounter() + static_cast<uint64_t>(*seconds * frequency);
+    const auto remaining = [&] {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        return now >= deadline ? 0.0 : static_cast<double>(deadline - now) / frequency;
+    };
+    const double wholeMs = std::floor(remaining() * 1000.0);
+    if (wholeMs >= 1.0 &&
+        SDL_WaitEventTimeout(&event, static_cast<int>(std::min(wholeMs, static_cast<double>(INT32_MAX))))) {
+        Guarded([&] { HandleEvent(event); });
+        return;
+    }
+    const double rest = remaining();
+    if (rest > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(rest));
 }
 
 // The message loop, one turn per pass: events, timers, idle, then the wait the idle call allows.
@@ -170,13 +195,13 @@ void TSdlApplication::Run() {
         FireDueTimers();
         if (m_terminated)
             break;
-        const std::optional<uint64_t> waitMs = m_timers.UntilNext(SDL_GetTicks64(), CallIdle());
-        if (m_terminated || waitMs == 0)
+        std::optional<double> wait = CallIdle();
+        if (m_terminated)
+            break;
+        if (const std::optional<uint64_t> timerMs = m_timers.UntilNext(SDL_GetTicks64(), std::nullopt))
+            wait = std::min(wait.value_or(INFINITY), static_cast<double>(*timerMs) / 1000.0);
+        if (wait && *wait <= 0)
             continue;
-        const bool got =
-            waitMs ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<uint64_t>(*waitMs, INT32_MAX)))
-                   : SDL_WaitEvent(&event);
-        if (got)
-            Guarded([&] { HandleEvent(event); });
+        WaitForEvent(wait);
     }
 }

@@ -18,8 +18,9 @@
 //
 // The loop hands every pending event to the window, fires the due system timers, then calls the idle
 // handler. When the handler leaves Done false the loop goes round again at once, or, if the handler
-// gave a wait hint, waits for an event at most that long; when it leaves Done true (or there is no
-// handler) the loop sleeps until an event comes or a system timer is due. A std::exception from an
+// gave a wait hint, sleeps until an event comes or the hint has passed, to the fraction of a
+// millisecond; when it leaves Done true (or there is no handler) the loop sleeps until an event comes
+// or a system timer is due. It never polls in a circle while it waits. A std::exception from an
 // event, a timer or the idle handler goes to HandleException and the loop goes on.
 //
 // Lifetime: one per process, created and used on the main thread. The constructor starts SDL's video
@@ -56,9 +57,11 @@ private:
     void Guarded(const std::function<void()>& action);
     void HandleEvent(const SDL_Event& event);
     void FireDueTimers();
-    // Calls the idle handler once; returns how long the loop may wait for an event, in milliseconds
-    // (nullopt: until an event or a timer comes).
-    std::optional<uint64_t> CallIdle();
+    // Calls the idle handler once; returns how long the loop may wait for an event, in seconds
+    // (nullopt: until an event or a timer comes; 0: not at all).
+    std::optional<double> CallIdle();
+    // Handles the first event that comes within seconds (nullopt: waits for one), or sleeps them out.
+    void WaitForEvent(std::optional<double> seconds);
 
     std::string m_title;
     std::unique_ptr<TSdlWindow> m_window;

@@ -52,6 +52,29 @@ TEST_F(SdlApp, AWaitHintLetsTheLoopSleepBetweenIdleCalls) {
     EXPECT_LT(idleCalls, 100) << "the loop spun instead of waiting out the hint";
 }
 
+// A frame timer hints the time left until its next frame, so its hints shrink towards a deadline;
+// the loop must sleep the last fraction of a millisecond too, not poll its way through it.
+TEST_F(SdlApp, AHintCountingDownToADeadlineIsSleptThroughWithoutSpinning) {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t deadline = SDL_GetPerformanceCounter() + frequency * 25 / 1000;
+    int idleCalls = 0;
+    uint64_t woke = 0;
+    app->SetIdleHandler([&](bool& done) {
+        ++idleCalls;
+        done = false;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= deadline) {
+            woke = now;
+            app->Terminate();
+            return;
+        }
+        app->IdleWaitHint(static_cast<double>(deadline - now) / static_cast<double>(frequency));
+    });
+    app->Run();
+    EXPECT_LT(idleCalls, 8) << "the loop polled instead of sleeping until the deadline";
+    EXPECT_GE(woke, deadline);
+}
+
 TEST_F(SdlApp, AnIdleHandlerThatIsNotDoneIsCalledAgainAtOnce) {
     int idleCalls = 0;
     app->SetIdleHandler([&](bool& done) {
