@@ -1,6 +1,7 @@
 // Zarnix: the program entry. Builds the desktop platform, creates the main form and runs the
 // message loop until the form closes. The game reads no command line; of the environment only
-// ZARNIX_SCORE_SERVER (another score server) and what SDL and the sound output read.
+// ZARNIX_SCORE_SERVER (another score server), ZARNIX_RENDERER (forces the render device, see
+// TDesktopGraphics) and what SDL and the sound output read.
 #include <cstdio>
 #include <exception>
 
@@ -19,6 +20,8 @@ int main() {
         TSdlClock clock;
         TSdlApplication app;
         TDesktopGraphics graphics;
+        app.SetMainWindowContext(graphics.WantsOpenGlWindow() ? TSdlWindow::TContext::OpenGl
+                                                              : TSdlWindow::TContext::None);
         std::unique_ptr<IAudioDevice> audio = CreateAudioDevice();
         TFreeTypeFontSystem fonts(TFreeTypeFontSystem::ConfigBesideProgram());
         TCurlHttpClient http;

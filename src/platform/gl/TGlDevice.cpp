@@ -247,3 +247,8 @@ bool TGlDevice::ReadBackBuffer(std::vector<uint32_t>& pixels) {
     glReadPixels(0, 0, m_width, m_height, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     return glGetError() == GL_NO_ERROR;
 }
+
+std::string TGlDevice::Renderer() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer ? renderer : "an unnamed renderer";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <GL/gl.h>
@@ -53,6 +54,9 @@ public:
     void Present() override;
 
     bool ReadBackBuffer(std::vector<uint32_t>& pixels) override;
+
+    // The context's GL_RENDERER string ("llvmpipe (LLVM 15.0.6, 256 bits)", a GPU's name).
+    std::string Renderer() const;
 
 private:
     TGlDevice(SDL_Window* window, void* context);

@@ -106,7 +106,7 @@ void TSdlApplication::HandleException(const std::exception& error) {
 
 IWindow& TSdlApplication::MainWindow() {
     if (!m_window)
-        m_window = std::make_unique<TSdlWindow>(m_title);
+        m_window = std::make_unique<TSdlWindow>(m_title, m_windowContext);
     return *m_window;
 }
 

@@ -47,6 +47,9 @@ public:
     void HandleException(const std::exception& error) override;
     // Created on first use, captioned with the application title.
     IWindow& MainWindow() override;
+    // Whether the main window can carry an OpenGL context (the default). Only a window made after
+    // the call follows it.
+    void SetMainWindowContext(TSdlWindow::TContext context) { m_windowContext = context; }
     void Run() override;
     void Terminate() override { m_terminated = true; }
     bool Terminated() const override { return m_terminated; }
@@ -65,6 +68,7 @@ private:
 
     std::string m_title;
     std::unique_ptr<TSdlWindow> m_window;
+    TSdlWindow::TContext m_windowContext = TSdlWindow::TContext::OpenGl;
     TIdleHandler m_idle;
     std::optional<double> m_waitHint;
     TSystemTimers m_timers;

@@ -16,8 +16,9 @@ public:
     static constexpr int PictureWidth = 800;
     static constexpr int PictureHeight = 600;
 
-    // Whether the window can carry an OpenGL context. The game's window always does; a window without
-    // one serves where no OpenGL exists (SDL's dummy video driver in tests).
+    // Whether the window can carry an OpenGL context. A window without one does not load the system's
+    // OpenGL at all: the game's window when it draws with the software device, and windows where no
+    // OpenGL exists (SDL's dummy video driver in tests).
     enum class TContext { OpenGl, None };
 
     explicit TSdlWindow(const std::string& caption, TContext context = TContext::OpenGl);

@@ -319,7 +319,7 @@ private:
 TEST_F(GlDevice, DesktopGraphicsMakesEveryKindOfDeviceForAWindow) {
     m_gl.reset();
     TTestWindow window(m_window);
-    TDesktopGraphics graphics;
+    TDesktopGraphics graphics(TDeviceChoice::Make("opengl", true));
     EXPECT_EQ(graphics.CreateDevice(TDeviceType::Hardware, nullptr, TPresentParams{}), nullptr);
     auto hardware = graphics.CreateDevice(TDeviceType::Hardware, &window, TPresentParams{});
     ASSERT_NE(dynamic_cast<TGlDevice*>(hardware.get()), nullptr);
@@ -334,4 +334,28 @@ TEST_F(GlDevice, DesktopGraphicsMakesEveryKindOfDeviceForAWindow) {
         EXPECT_TRUE(device->Reset(fullScreen));
         EXPECT_TRUE(device->Reset(TPresentParams{}));
     }
+}
+
+// Left to itself, the window draws with OpenGL only on a graphics processor: on a software
+// rasteriser (llvmpipe under Xvfb) it takes the software device, presented without OpenGL.
+TEST_F(GlDevice, DesktopGraphicsTakesTheSoftwareDeviceOverASoftwareRasterizer) {
+    const bool softwareGl = IsSoftwareRasterizer(m_gl->Renderer());
+    m_gl.reset();
+    TTestWindow window(m_window);
+    TDesktopGraphics graphics(TDeviceChoice::Make(nullptr, true));
+    ASSERT_TRUE(graphics.WantsOpenGlWindow());
+    auto device = graphics.CreateDevice(TDeviceType::Hardware, &window, TPresentParams{});
+    ASSERT_NE(device, nullptr);
+    if (softwareGl) {
+        EXPECT_NE(dynamic_cast<TSoftwareDevice*>(device.get()), nullptr);
+    } else {
+        EXPECT_NE(dynamic_cast<TGlDevice*>(device.get()), nullptr);
+    }
+    device->Clear(0xFF00FF00u);
+    device->Present();
+
+    TDesktopGraphics forced(TDeviceChoice::Make("software", true));
+    EXPECT_FALSE(forced.WantsOpenGlWindow());
+    device = forced.CreateDevice(TDeviceType::Hardware, &window, TPresentParams{});
+    EXPECT_NE(dynamic_cast<TSoftwareDevice*>(device.get()), nullptr);
 }
