@@ -110,27 +110,24 @@ void THeadlessApplication::CallIdle() {
     m_waitHint.reset();
 }
 
-void THeadlessApplication::Post(std::function<void(const TWindowEvents&)> deliver) {
-    // The handlers are looked up at delivery, so input posted before the game set them still arrives.
-    // A copy of the handlers, so that a handler that replaces them cannot destroy itself while it runs.
-    m_events.push_back([this, deliver = std::move(deliver)] {
-        const TWindowEvents events = m_window.Events();
-        deliver(events);
-    });
+void THeadlessApplication::Post(const TWindowMessage& message) {
+    // Delivered through the window at the next step: hooks and handlers are looked up then, so input
+    // posted before the game set them still arrives.
+    m_events.push_back([this, message] { m_window.SendMessage(message); });
 }
 
 void THeadlessApplication::PostKeyDown(int vk) {
-    Post([vk](const TWindowEvents& e) {
-        if (e.KeyDown)
-            e.KeyDown(vk);
-    });
+    TWindowMessage m;
+    m.Kind = TWindowMessage::TKind::KeyDown;
+    m.Key = vk;
+    Post(m);
 }
 
 void THeadlessApplication::PostKeyUp(int vk) {
-    Post([vk](const TWindowEvents& e) {
-        if (e.KeyUp)
-            e.KeyUp(vk);
-    });
+    TWindowMessage m;
+    m.Kind = TWindowMessage::TKind::KeyUp;
+    m.Key = vk;
+    Post(m);
 }
 
 void THeadlessApplication::PostKeyPress(int vk) {
@@ -139,50 +136,64 @@ void THeadlessApplication::PostKeyPress(int vk) {
 }
 
 void THeadlessApplication::PostChar(char32_t ch) {
-    Post([ch](const TWindowEvents& e) {
-        if (e.Char)
-            e.Char(ch);
-    });
+    TWindowMessage m;
+    m.Kind = TWindowMessage::TKind::Char;
+    m.Char = ch;
+    Post(m);
 }
 
 void THeadlessApplication::PostMouseMove(int x, int y) {
-    Post([this, x, y](const TWindowEvents& e) {
-        m_window.MoveCursor(x, y);
-        if (e.MouseMove)
-            e.MouseMove(x, y);
-    });
+    TWindowMessage m;
+    m.Kind = TWindowMessage::TKind::MouseMove;
+    m.X = x;
+    m.Y = y;
+    Post(m);
 }
 
 void THeadlessApplication::PostMouseButton(TMouseButton button, bool down, int x, int y) {
-    Post([this, button, down, x, y](const TWindowEvents& e) {
-        m_window.MoveCursor(x, y);
-        if (e.MouseButton)
-            e.MouseButton(button, down, x, y);
-    });
+    TWindowMessage m;
+    m.Kind = TWindowMessage::TKind::MouseButton;
+    m.Button = button;
+    m.Down = down;
+    m.X = x;
+    m.Y = y;
+    Post(m);
 }
 
 void THeadlessApplication::PostDoubleClick(TMouseButton button, int x, int y) {
-    Post([this, button, x, y](const TWindowEvents& e) {
-        m_window.MoveCursor(x, y);
-        if (e.MouseDoubleClick) {
-            e.MouseDoubleClick(button, x, y);
-        } else if (e.MouseButton) {
-            e.MouseButton(button, true, x, y);
-        }
-    });
+    TWindowMessage m;
+    m.Kind = TWindowMessage::TKind::MouseDoubleClick;
+    m.Button = button;
+    m.X = x;
+    m.Y = y;
+    Post(m);
 }
 
 void THeadlessApplication::PostMouseWheel(int steps) {
-    Post([steps](const TWindowEvents& e) {
-        if (e.MouseWheel)
-            e.MouseWheel(steps);
-    });
+    TWindowMessage m;
+    m.Kind = TWindowMessage::TKind::MouseWheel;
+    m.WheelSteps = steps;
+    Post(m);
+}
+
+void THeadlessApplication::PostActivate(bool active) {
+    TWindowMessage m;
+    m.Kind = TWindowMessage::TKind::Activate;
+    m.Active = active;
+    Post(m);
+}
+
+void THeadlessApplication::PostDevicesChanged() {
+    TWindowMessage m;
+    m.Kind = TWindowMessage::TKind::DevicesChanged;
+    Post(m);
 }
 
 void THeadlessApplication::PostClose() {
-    Post([this](const TWindowEvents& e) {
-        if (e.CloseRequest) {
-            e.CloseRequest();
+    m_events.push_back([this] {
+        const std::function<void()> closeRequest = m_window.Events().CloseRequest;
+        if (closeRequest) {
+            closeRequest();
         } else {
             Terminate();
         }

@@ -65,6 +65,10 @@ public:
     void PostMouseButton(TMouseButton button, bool down, int x, int y);
     void PostDoubleClick(TMouseButton button, int x, int y);
     void PostMouseWheel(int steps);
+    // The window gains (active) or loses the keyboard focus.
+    void PostActivate(bool active);
+    // A game controller was attached or detached.
+    void PostDevicesChanged();
     void PostClose();
     std::size_t PendingEvents() const { return m_events.size(); }
 
@@ -86,7 +90,7 @@ private:
     uint64_t NowMs() const;
     // Runs action; a std::exception it throws goes to HandleException.
     void Guarded(const std::function<void()>& action);
-    void Post(std::function<void(const TWindowEvents&)> deliver);
+    void Post(const TWindowMessage& message);
     void DeliverEvents();
     void FireDueTimers();
     void CallIdle();

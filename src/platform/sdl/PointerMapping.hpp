@@ -14,3 +14,8 @@ struct TWindowMetrics {
 // outside the window map outside the picture.
 void PointerToScreen(const TWindowMetrics& window, double wx, double wy, int pictureWidth, int pictureHeight,
                      int& x, int& y);
+
+// The inverse: a point of the picture (in picture pixels, fractions allowed) to the window position
+// that shows it.
+void ScreenToPointer(const TWindowMetrics& window, double px, double py, int pictureWidth, int pictureHeight,
+                     double& wx, double& wy);

@@ -21,16 +21,6 @@ std::optional<TMouseButton> ButtonOf(uint8_t sdlButton) {
     }
 }
 
-// Calls a handler through a copy, so that a handler that replaces the window's handlers cannot
-// destroy itself while it runs.
-template <class Handler, class... Args>
-void Raise(const Handler& handler, Args... args) {
-    if (!handler)
-        return;
-    const Handler copy = handler;
-    copy(args...);
-}
-
 // The keys that also type a control character on Windows.
 char32_t ControlCharOf(int vk) {
     switch (vk) {
@@ -89,68 +79,97 @@ void TSdlWindow::CursorPos(int& x, int& y) const {
     ToScreen(globalX - windowX, globalY - windowY, x, y);
 }
 
+void TSdlWindow::WarpCursor(int x, int y) {
+    // Aim at the middle of the screen pixel, so that the motion event maps back onto it.
+    double wx = 0, wy = 0;
+    ScreenToPointer(Metrics(), x + 0.5, y + 0.5, PictureWidth, PictureHeight, wx, wy);
+    SDL_WarpMouseInWindow(m_window, static_cast<int>(wx), static_cast<int>(wy));
+}
+
 void TSdlWindow::KeyDown(const SDL_KeyboardEvent& key) {
     // Held keys repeat as further key-downs, as on Windows.
     const bool numLock = (key.keysym.mod & KMOD_NUM) != 0;
     const int vk = VirtualKeyFromSdl(key.keysym.sym, key.keysym.scancode, numLock);
     if (vk == 0)
         return;
-    Raise(m_events.KeyDown, vk);
+    TWindowMessage down;
+    down.Kind = TWindowMessage::TKind::KeyDown;
+    down.Key = vk;
+    m_dispatcher.Deliver(down);
     // Typed text arrives separately; these keys type characters that the text event does not carry.
     const char32_t control = ControlCharOf(vk);
-    if (control != 0)
-        Raise(m_events.Char, control);
+    if (control != 0) {
+        TWindowMessage typed;
+        typed.Kind = TWindowMessage::TKind::Char;
+        typed.Char = control;
+        m_dispatcher.Deliver(typed);
+    }
 }
 
 void TSdlWindow::MouseButton(const SDL_MouseButtonEvent& button) {
     const std::optional<TMouseButton> which = ButtonOf(button.button);
     if (!which)
         return;
-    int x = 0, y = 0;
-    ToScreen(button.x, button.y, x, y);
-    const bool down = button.state == SDL_PRESSED;
+    TWindowMessage m;
+    ToScreen(button.x, button.y, m.X, m.Y);
+    m.Button = *which;
+    m.Down = button.state == SDL_PRESSED;
     // Every second press of a quick series is a double click, as on Windows.
-    if (down && button.clicks >= 2 && button.clicks % 2 == 0 && m_events.MouseDoubleClick) {
-        Raise(m_events.MouseDoubleClick, *which, x, y);
-    } else {
-        Raise(m_events.MouseButton, *which, down, x, y);
-    }
+    const bool doubleClick = m.Down && button.clicks >= 2 && button.clicks % 2 == 0;
+    m.Kind = doubleClick ? TWindowMessage::TKind::MouseDoubleClick : TWindowMessage::TKind::MouseButton;
+    m_dispatcher.Deliver(m);
 }
 
 bool TSdlWindow::Dispatch(const SDL_Event& event) {
+    using K = TWindowMessage::TKind;
+    TWindowMessage m;
     switch (event.type) {
         case SDL_KEYDOWN:
             KeyDown(event.key);
             return true;
         case SDL_KEYUP: {
             const bool numLock = (event.key.keysym.mod & KMOD_NUM) != 0;
-            const int vk = VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode, numLock);
-            if (vk != 0)
-                Raise(m_events.KeyUp, vk);
+            m.Kind = K::KeyUp;
+            m.Key = VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode, numLock);
+            if (m.Key != 0)
+                m_dispatcher.Deliver(m);
             return true;
         }
         case SDL_TEXTINPUT:
+            m.Kind = K::Char;
             for (char32_t ch : DecodeUtf8(event.text.text)) {
-                Raise(m_events.Char, ch);
+                m.Char = ch;
+                m_dispatcher.Deliver(m);
             }
             return true;
-        case SDL_MOUSEMOTION: {
-            int x = 0, y = 0;
-            ToScreen(event.motion.x, event.motion.y, x, y);
-            Raise(m_events.MouseMove, x, y);
+        case SDL_MOUSEMOTION:
+            m.Kind = K::MouseMove;
+            ToScreen(event.motion.x, event.motion.y, m.X, m.Y);
+            m_dispatcher.Deliver(m);
             return true;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             MouseButton(event.button);
             return true;
-        case SDL_MOUSEWHEEL: {
-            const int steps =
-                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-            if (steps != 0)
-                Raise(m_events.MouseWheel, steps);
+        case SDL_MOUSEWHEEL:
+            m.Kind = K::MouseWheel;
+            m.WheelSteps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (m.WheelSteps != 0)
+                m_dispatcher.Deliver(m);
             return true;
-        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+                event.window.event != SDL_WINDOWEVENT_FOCUS_LOST)
+                return false;
+            m.Kind = K::Activate;
+            m.Active = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            m_dispatcher.Deliver(m);
+            return true;
+        case SDL_JOYDEVICEADDED:
+        case SDL_JOYDEVICEREMOVED:
+            m.Kind = K::DevicesChanged;
+            m_dispatcher.Deliver(m);
+            return true;
         default:
             return false;
     }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/Core/Platform/Application.hpp"
+#include "platform/common/TWindowDispatcher.hpp"
 #include "platform/sdl/PointerMapping.hpp"
 
 // The main window on the desktop: an OpenGL-capable SDL window, centred, resizable, with an 800 x 600
@@ -34,12 +35,19 @@ public:
     void ShowSystemCursor(bool show) override;
     // Where the pointer is now, also when it is outside the window.
     void CursorPos(int& x, int& y) const override;
-    void SetEvents(TWindowEvents events) override { m_events = std::move(events); }
+    void SetEvents(TWindowEvents events) override { m_dispatcher.SetEvents(std::move(events)); }
+    int AddMessageHook(TMessageHook hook) override { return m_dispatcher.AddHook(std::move(hook)); }
+    void RemoveMessageHook(int id) override { m_dispatcher.RemoveHook(id); }
+    void SendMessage(const TWindowMessage& message) override { m_dispatcher.Deliver(message); }
+    // Warps the system pointer to the window position that shows screen pixel (x, y); SDL reports
+    // the move as a motion event through the message loop.
+    void WarpCursor(int x, int y) override;
 
-    // Delivers one input event of the message loop to the game's handlers. Returns false for an event
+    // Delivers one input event of the message loop (keys, text, mouse, focus changes and game
+    // controllers coming and going) to the hooks and the game's handlers. Returns false for an event
     // that is not input (the loop handles those).
     bool Dispatch(const SDL_Event& event);
-    const TWindowEvents& Events() const { return m_events; }
+    const TWindowEvents& Events() const { return m_dispatcher.Events(); }
 
 private:
     TWindowMetrics Metrics() const;
@@ -48,5 +56,5 @@ private:
     void MouseButton(const SDL_MouseButtonEvent& button);
 
     SDL_Window* m_window = nullptr;
-    TWindowEvents m_events;
+    TWindowDispatcher m_dispatcher;
 };

@@ -34,3 +34,18 @@ TEST(PointerMapping, AMinimisedWindowPassesPositionsThrough) {
     EXPECT_EQ(x, 12);
     EXPECT_EQ(y, 34);
 }
+
+TEST(PointerMapping, TheInverseLandsOnThePixelItCameFrom) {
+    const TWindowMetrics windows[] = {
+        {800, 600, 800, 600}, {1000, 600, 1000, 600}, {800, 800, 800, 800}, {1000, 600, 2000, 1200}, {640, 480, 640, 480}};
+    for (const TWindowMetrics& w : windows) {
+        for (const auto& [px, py] : {std::pair{0, 0}, {799, 599}, {400, 300}, {123, 457}}) {
+            double wx = 0, wy = 0;
+            ScreenToPointer(w, px + 0.5, py + 0.5, 800, 600, wx, wy);
+            int x = 0, y = 0;
+            PointerToScreen(w, static_cast<int>(wx), static_cast<int>(wy), 800, 600, x, y);
+            EXPECT_NEAR(x, px, w.Width < 800 ? 1 : 0) << w.Width << "x" << w.Height;
+            EXPECT_NEAR(y, py, w.Height < 600 ? 1 : 0) << w.Width << "x" << w.Height;
+        }
+    }
+}

@@ -112,3 +112,35 @@ TEST_F(SdlWindow, WheelStepsFollowTheUsersScrollDirection) {
     window->Dispatch(wheel);
     EXPECT_EQ(log, (std::vector<std::string>{"wheel 2", "wheel -2"}));
 }
+
+TEST_F(SdlWindow, HooksSeeEveryMessageFirstAndFocusAndControllerChangesToo) {
+    std::vector<std::string> seen;
+    const int id = window->AddMessageHook([&seen](const TWindowMessage& m) {
+        seen.push_back(std::to_string(static_cast<int>(m.Kind)) + (m.Active ? " active" : ""));
+        // Handles mouse moves: the game's handlers do not get them.
+        return m.Kind == TWindowMessage::TKind::MouseMove;
+    });
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    window->Dispatch(motion);
+    window->Dispatch(Key(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A));
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    EXPECT_TRUE(window->Dispatch(focus));
+    focus.window.event = SDL_WINDOWEVENT_RESIZED;
+    EXPECT_FALSE(window->Dispatch(focus));
+    SDL_Event pad{};
+    pad.type = SDL_JOYDEVICEADDED;
+    EXPECT_TRUE(window->Dispatch(pad));
+    using K = TWindowMessage::TKind;
+    const auto kind = [](K k) { return std::to_string(static_cast<int>(k)); };
+    EXPECT_EQ(seen, (std::vector<std::string>{kind(K::MouseMove), kind(K::KeyUp), kind(K::Activate) + " active",
+                                              kind(K::DevicesChanged)}));
+    EXPECT_EQ(log, (std::vector<std::string>{"up 65"}));
+
+    window->RemoveMessageHook(id);
+    window->Dispatch(motion);
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(log.back(), "move 0,0");
+}

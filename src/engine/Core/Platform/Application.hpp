@@ -35,6 +35,36 @@ struct TWindowEvents {
     std::function<void(TMouseButton button, int x, int y)> MouseDoubleClick;
 };
 
+// One message of the main window as a message hook sees it (IWindow::AddMessageHook). Only the fields
+// of its kind are meaningful; positions are the same screen pixels the event handlers get.
+struct TWindowMessage {
+    enum class TKind {
+        KeyDown,
+        KeyUp,
+        Char,
+        MouseMove,
+        MouseButton,
+        MouseDoubleClick,
+        MouseWheel,
+        // The window gained (Active) or lost the keyboard focus.
+        Activate,
+        // A game controller was attached or detached.
+        DevicesChanged,
+    };
+    TKind Kind = TKind::MouseMove;
+    int Key = 0;        // KeyDown, KeyUp: virtual-key code
+    char32_t Char = 0;  // Char
+    int X = 0, Y = 0;   // mouse messages
+    TMouseButton Button = TMouseButton::Left;
+    bool Down = false;  // MouseButton
+    int WheelSteps = 0;
+    bool Active = false;  // Activate
+};
+
+// Sees a message before the window's event handlers. Returning true handles it: the handlers (and
+// hooks installed before this one) do not see it.
+using TMessageHook = std::function<bool(const TWindowMessage& message)>;
+
 class IWindow {
 public:
     virtual ~IWindow() = default;
@@ -49,6 +79,27 @@ public:
     // Last known pointer position in screen pixels (may lie outside 0..799 / 0..599).
     virtual void CursorPos(int& x, int& y) const = 0;
     virtual void SetEvents(TWindowEvents events) = 0;
+
+    // Message hooks run before the event handlers, the newest first, for every message of the window
+    // (also those SendMessage delivers). AddMessageHook returns an id > 0 for RemoveMessageHook; an
+    // unknown id is ignored. A hook may add or remove hooks while it runs: a hook removed meanwhile is
+    // not called again, one added meanwhile sees the next message.
+    // A window that delivers no input (a bare drawing target in a device test) may keep these
+    // defaults, which hook nothing and deliver nothing.
+    virtual int AddMessageHook(TMessageHook hook) {
+        (void)hook;
+        return 0;
+    }
+    virtual void RemoveMessageHook(int id) { (void)id; }
+    // Delivers a message at once as if the window system had sent it: hooks, then event handlers.
+    // The gamepad presses keys and clicks through it.
+    virtual void SendMessage(const TWindowMessage& message) { (void)message; }
+    // Moves the pointer to screen pixel (x, y); the window then delivers a mouse move there, as for a
+    // move of the real pointer, and CursorPos reports it.
+    virtual void WarpCursor(int x, int y) {
+        (void)x;
+        (void)y;
+    }
 };
 
 class IApplication {
