@@ -5,6 +5,7 @@
 #include "engine/Core/Random.hpp"
 #include "engine/VeltoBitmapFont/TVeltoBitmapFont.hpp"
 #include "engine/VeltoFont/TVeltoFont.hpp"
+#include "engine/VeltoGUI/TVeltoGUI.hpp"
 #include "engine/VeltoImageList/TVeltoImageList.hpp"
 #include "engine/VeltoMusic/TVeltoMusic.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
@@ -41,6 +42,9 @@ TForm1::TForm1(const THost& host) : TComponent(nullptr) {
 
     VeltoSprite1 = std::make_unique<TVeltoSprite>(this);
 
+    VeltoGUI1 = std::make_unique<TVeltoGUI>(this);
+    VeltoGUI1->SetVeltoScreen(VeltoScreen1.get());
+
     VeltoBitmapFont1 = std::make_unique<TVeltoBitmapFont>(this);
     VeltoBitmapFont1->SetVeltoScreen(VeltoScreen1.get());
     VeltoBitmapFont1->SetVeltoImageList(VeltoImageList1.get());
@@ -48,6 +52,7 @@ TForm1::TForm1(const THost& host) : TComponent(nullptr) {
     VeltoBitmapFont1->SetLineSpace(10);
     VeltoBitmapFont1->SetSpacing(0);
     VeltoBitmapFont1->SetPositionMode(TPositionMode::pmTopLeft);
+    VeltoGUI1->SetVeltoBitmapFont(VeltoBitmapFont1.get());
 
     VeltoMusic1 = std::make_unique<TVeltoMusic>(this);
     FillFormSongs(*VeltoMusic1);
@@ -76,6 +81,7 @@ TForm1::~TForm1() {
     GameTimer.reset();
     VeltoMusic1.reset();
     VeltoBitmapFont1.reset();
+    VeltoGUI1.reset();
     VeltoSprite1.reset();
     VeltoTimer1.reset();
     VeltoFont1.reset();
@@ -108,6 +114,8 @@ void TForm1::FormCreate() {
     Game.KeyPressed.fill(false);
     // The menu pictures.
     VeltoImageList1->ImageList().LoadFromFile("Data\\data.oil");
+    // The GUI takes the window's mouse and keys before the form does.
+    VeltoGUI1->Hook();
     // The screen takes the form's window and client size and makes its device.
     IWindow& window = Host().App->MainWindow();
     VeltoScreen1->SetWindow(&window);

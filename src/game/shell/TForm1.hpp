@@ -12,6 +12,7 @@ class TVeltoFont;
 class TVeltoTimer;
 class TVeltoSprite;
 class TVeltoBitmapFont;
+class TVeltoGUI;
 class TVeltoMusic;
 class TVeltoSound3D;
 
@@ -52,6 +53,7 @@ public:
     std::unique_ptr<TVeltoFont> VeltoFont1;
     std::unique_ptr<TVeltoTimer> VeltoTimer1;
     std::unique_ptr<TVeltoSprite> VeltoSprite1;
+    std::unique_ptr<TVeltoGUI> VeltoGUI1;
     std::unique_ptr<TVeltoBitmapFont> VeltoBitmapFont1;
     // The song list: never played, only updated every menu frame.
     std::unique_ptr<TVeltoMusic> VeltoMusic1;
