@@ -14,11 +14,13 @@
 #include "platform/net/TXdgUrlOpener.hpp"
 #include "platform/sdl/TSdlApplication.hpp"
 #include "platform/sdl/TSdlClock.hpp"
+#include "platform/sdl/TSdlInputSystem.hpp"
 
 int main() {
     try {
         TSdlClock clock;
         TSdlApplication app;
+        TSdlInputSystem input;
         TDesktopGraphics graphics;
         app.SetMainWindowContext(graphics.WantsOpenGlWindow() ? TSdlWindow::TContext::OpenGl
                                                               : TSdlWindow::TContext::None);
@@ -33,6 +35,7 @@ int main() {
         host.Graphics = &graphics;
         host.Audio = audio.get();
         host.Fonts = &fonts;
+        host.Input = &input;
         host.Http = &http;
         host.Urls = &urls;
 

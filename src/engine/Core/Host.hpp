@@ -7,6 +7,7 @@ class IAudioDevice;
 class IFontSystem;
 class IHttpClient;
 class IUrlOpener;
+class IInputSystem;
 
 // Everything the engine reaches of the platform, handed to the main form when it is created. The
 // desktop program fills it with SDL/OpenGL/FreeType/curl backends; tests and the headless driver with
@@ -19,4 +20,5 @@ struct THost {
     IFontSystem* Fonts = nullptr;
     IHttpClient* Http = nullptr;
     IUrlOpener* Urls = nullptr;
+    IInputSystem* Input = nullptr;
 };

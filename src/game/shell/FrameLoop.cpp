@@ -1,4 +1,5 @@
 #include "engine/Core/Platform/Application.hpp"
+#include "engine/VeltoInput/TVeltoInput.hpp"
 #include "engine/VeltoMusic/TVeltoMusic.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/shell/GameGlobals.hpp"
@@ -20,7 +21,10 @@ void TForm1::VeltoTimer1Timer() {
 }
 
 // The game frame: the states of a running game. None of them exists yet.
-void TForm1::GameTimerTimer() {}
+void TForm1::GameTimerTimer() {
+    // The input devices are polled every game frame, though the game reads none of their states.
+    VeltoInput1->Poll();
+}
 
 void TForm1::EnterState(TGameState state) {
     switch (state) {

@@ -7,6 +7,7 @@
 #include "engine/VeltoFont/TVeltoFont.hpp"
 #include "engine/VeltoGUI/TVeltoGUI.hpp"
 #include "engine/VeltoImageList/TVeltoImageList.hpp"
+#include "engine/VeltoInput/TVeltoInput.hpp"
 #include "engine/VeltoMusic/TVeltoMusic.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "engine/VeltoSound3D/TModListCollection.hpp"
@@ -14,6 +15,7 @@
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "engine/VeltoTimer/TVeltoTimer.hpp"
 #include "game/shell/FormAudioLists.hpp"
+#include "game/shell/FormInputSettings.hpp"
 #include "game/shell/GameGlobals.hpp"
 
 TForm1::TForm1(const THost& host) : TComponent(nullptr) {
@@ -69,12 +71,16 @@ TForm1::TForm1(const THost& host) : TComponent(nullptr) {
     VeltoFont2 = std::make_unique<TVeltoFont>(this);
     VeltoFont2->SetVeltoScreen(VeltoScreen1.get());
 
+    VeltoInput1 = std::make_unique<TVeltoInput>(this);
+    ApplyInputSettings(*VeltoInput1);
+
     ConnectWindow();
 }
 
 TForm1::~TForm1() {
     // The sprites go before the image list whose pictures they show, and every component before the
     // screen that owns the device.
+    VeltoInput1.reset();
     VeltoFont2.reset();
     Sound3D.reset();
     AnimTimer.reset();

@@ -15,6 +15,7 @@ class TVeltoBitmapFont;
 class TVeltoGUI;
 class TVeltoMusic;
 class TVeltoSound3D;
+class TVeltoInput;
 
 // The main form: owns every engine component for the whole run and holds the game's per-form state.
 // The program creates it with the platform's host, then runs FormCreate and FormShow; from there on
@@ -62,6 +63,8 @@ public:
     std::unique_ptr<TVeltoTimer> AnimTimer;
     std::unique_ptr<TVeltoSound3D> Sound3D;
     std::unique_ptr<TVeltoFont> VeltoFont2;
+    // Polled every game frame; the game reads nothing from it.
+    std::unique_ptr<TVeltoInput> VeltoInput1;
 
     // Fields of the form.
     int HelpPage = 0;
