@@ -13,6 +13,9 @@ void TForm1::VeltoTimer1Timer() {
         case TGameState::Logo:
             LogoFrame();
             break;
+        case TGameState::MainMenu:
+            MainMenuFrame();
+            break;
         default:
             break;
     }
@@ -32,7 +35,7 @@ void TForm1::EnterState(TGameState state) {
             EnterLogo();
             break;
         case TGameState::MainMenu:
-            Game.GameState = TGameState::MainMenu;
+            EnterMainMenu();
             break;
         default:
             break;
@@ -43,6 +46,9 @@ void TForm1::LeaveState(TGameState state) {
     switch (state) {
         case TGameState::Logo:
             LeaveLogo();
+            break;
+        case TGameState::MainMenu:
+            LeaveMainMenu();
             break;
         default:
             break;

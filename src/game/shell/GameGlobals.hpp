@@ -7,6 +7,7 @@
 #include "game/shell/TGameState.hpp"
 
 class TForm1;
+class TCursor;
 
 struct THighScore {
     std::string Place;
@@ -77,6 +78,8 @@ struct TGameGlobals {
     int CaretTicks = 0;
     // Result of the prize-slot search; -1 = none.
     int PrizeSlotIndex = 0;
+    // The mouse pointer of the current menu or dialog screen; owned by the sprite engine.
+    TCursor* Cursor = nullptr;
 
     // "Anonymous" ten times, 1000 down to 100.
     static std::array<THighScore, 10> DefaultHighScores();

@@ -17,6 +17,7 @@ void TForm1::EnterLogo() {
 void TForm1::LeaveLogo() {
     KillAllSprites();
     VeltoSprite1->FreeDead();
+    BuildMenuBackground(true);
 }
 
 void TForm1::LogoFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,12 @@ class TVeltoGUI;
 class TVeltoMusic;
 class TVeltoSound3D;
 class TVeltoInput;
+class TLight;
+class TMenuScreen;
+class TRunningString;
+
+// The two places of the five menu lights: around the menu pictures, or on a dialog's picture.
+enum class TLightLayout { Menu, Dialog };
 
 // The main form: owns every engine component for the whole run and holds the game's per-form state.
 // The program creates it with the platform's host, then runs FormCreate and FormShow; from there on
@@ -76,6 +83,18 @@ public:
     int SeriesBand1 = 0;
     int SeriesBand2 = 0;
     int PlayerHealth = 0;
+    // The picture of the current menu, dialog or message screen; the sprite engine owns it.
+    TMenuScreen* MenuScreen = nullptr;
+    // The five decoration lights of the menus and dialogs, kinds 1 .. 5; owned by the sprite engine.
+    std::array<TLight*, 5> Lights{};
+    // The scrolling credits line of the menus; owned by the sprite engine.
+    TRunningString* RunningString = nullptr;
+
+    // The turning space, the lights, a drifting planet and the credits line behind every menu screen.
+    // Leaving the logo makes the planet last; the way back from a game makes it before the credits.
+    void BuildMenuBackground(bool leavingLogo = false);
+    // Moves and scales the five lights into a layout.
+    void ArrangeLights(TLightLayout layout);
 
 private:
     void ConnectWindow();
@@ -85,6 +104,18 @@ private:
     // Clear, begin the scene, draw every sprite, end the scene (which presents).
     void DrawEngineFrame();
     void KillAllSprites();
+
+    // Menu drawing shared by the menu screens: clear, the sprites, "mainback" and the lights; and the
+    // common ending: the credits line, the cursor, the end of the scene.
+    void DrawMenuBackground();
+    void DrawMenuEnding();
+    void DrawLights();
+    void DrawCredits();
+    void DrawCursor();
+
+    void EnterMainMenu();
+    void LeaveMainMenu();
+    void MainMenuFrame();
 
     void EnterLogo();
     void LeaveLogo();

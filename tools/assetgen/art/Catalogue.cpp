@@ -96,8 +96,9 @@ std::vector<ArtItem> MenuFileItems() {
         Item("mainback", 800, 600, 1, 1, F::Soft, PaintMainBack),
         Item("name", 480, 120, 1, 1, F::Soft, PaintTitle),
         Item("before", 800, 400, 1, 1, F::Soft, PaintBefore),
-        More(),
-        Item("more1", 1218, 599, 1, 1, F::Soft, PaintMore1),
+        // The menu's space layers turn instead of scrolling, so their borders fade out.
+        Item("more", 1218, 599, 1, 1, F::Soft, PaintTitleSpace),
+        Item("more1", 1218, 599, 1, 1, F::Soft, PaintTitleSpace1),
         Planets2(),
     };
     Append(items, Lights());

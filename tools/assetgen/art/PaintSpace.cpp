@@ -106,6 +106,43 @@ void PaintMore1(cairo_t* cr, const Tile& t) {
     StarField(cr, w, h, 14, 0x62, 2.2, 3.0, 0.8, 1.0, 0.4);
 }
 
+namespace {
+
+// Multiplies the painted alpha by a fade that reaches 0 at the picture's border over `margin` pixels.
+// The menu layers turn about their own centres, so their borders sweep across the screen: a soft
+// border blends into the black behind instead of showing a straight edge or a hard-edged gap.
+void FadeBorders(cairo_t* cr, double w, double h, double margin) {
+    const int iw = static_cast<int>(w), ih = static_cast<int>(h);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, iw, ih);
+    const int stride = cairo_image_surface_get_stride(mask);
+    unsigned char* data = cairo_image_surface_get_data(mask);
+    for (int y = 0; y < ih; ++y) {
+        for (int x = 0; x < iw; ++x) {
+            const double d = std::min({x + 0.5, w - x - 0.5, y + 0.5, h - y - 0.5});
+            data[y * stride + x] = static_cast<unsigned char>(std::lround(255 * SmoothStep(0, margin, d)));
+        }
+    }
+    cairo_surface_mark_dirty(mask);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_surface(cr, mask, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
+}
+
+}  // namespace
+
+void PaintTitleSpace(cairo_t* cr, const Tile& t) {
+    PaintMore(cr, t);
+    FadeBorders(cr, t.W, t.H, 110);
+}
+
+void PaintTitleSpace1(cairo_t* cr, const Tile& t) {
+    PaintMore1(cr, t);
+    FadeBorders(cr, t.W, t.H, 140);
+}
+
 void PaintMore2(cairo_t* cr, const Tile& t) {
     const double w = t.W, h = t.H;
     // Thin dust, stretched along the fall: this layer scrolls fastest and reads as speed.

@@ -14,6 +14,9 @@
 void PaintMore(cairo_t* cr, const Tile& t);
 void PaintMore1(cairo_t* cr, const Tile& t);
 void PaintMore2(cairo_t* cr, const Tile& t);
+// The menu file's "more" and "more1": the play layers with borders that fade out, for turning.
+void PaintTitleSpace(cairo_t* cr, const Tile& t);
+void PaintTitleSpace1(cairo_t* cr, const Tile& t);
 void PaintHyper(cairo_t* cr, const Tile& t);
 void PaintPlanets1(cairo_t* cr, const Tile& t);
 void PaintPlanets2(cairo_t* cr, const Tile& t);
