@@ -357,13 +357,27 @@ TEST_F(GeneratedArt, PicturesDrawnUnderOthersLeaveTheirWindowsClear) {
 
 TEST_F(GeneratedArt, SharedItemsAreIdenticalInBothFiles) {
     for (const Need& need : Needs) {
-        if (need.file != MG) {
+        // The menu's "more" turns behind the menus and fades at its borders; the game's scrolls.
+        if (need.file != MG || need.name == std::string("more")) {
             continue;
         }
         const Picture *menu = Find(M, need.name), *game = Find(G, need.name);
         ASSERT_TRUE(menu && game) << need.name;
         EXPECT_EQ(menu->data, game->data) << need.name;
     }
+}
+
+TEST_F(GeneratedArt, TheTurningMenuLayersFadeOutAtTheirBorders) {
+    for (const char* name : {"more", "more1"}) {
+        const Picture* layer = Find(M, name);
+        ASSERT_TRUE(layer) << name;
+        const TPixelImage& image = layer->image;
+        for (auto [x, y] : {std::pair{0, 0}, {609, 0}, {609, 598}, {0, 299}, {1217, 299}, {1217, 598}}) {
+            EXPECT_EQ(At(image, x, y), 0u) << name << " at " << x << "," << y;
+        }
+    }
+    // The base layer is still solid in its middle.
+    EXPECT_EQ(At(Find(M, "more")->image, 609, 299) >> 24, 0xFFu);
 }
 
 TEST_F(GeneratedArt, TheCursorTipIsTheTileCorner) {

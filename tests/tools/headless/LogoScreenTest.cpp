@@ -76,7 +76,14 @@ TEST(LogoScreen, FadesInFromFrame32AndGivesWayToTheMenuAtFrame500) {
     }
     run.StepFrame();
     EXPECT_EQ(Game.GameState, TGameState::MainMenu);
-    EXPECT_EQ(run.Form().VeltoSprite1->Count(), 0);
+    // The logo is gone; the menu background and the main menu's own sprites took its place.
+    int logos = 0, titleSpace = 0;
+    for (TSprite* sprite : run.Form().VeltoSprite1->SpriteList()) {
+        logos += sprite->Name() == "logo";
+        titleSpace += sprite->Name() == "titlespace";
+    }
+    EXPECT_EQ(logos, 0);
+    EXPECT_EQ(titleSpace, 6);
 }
 
 TEST(LogoScreen, CaptureShowsTheLogoCentredOnBlack) {

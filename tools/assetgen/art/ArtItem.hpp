@@ -36,6 +36,8 @@ struct ArtItem {
     int Columns = 1;
     Finish Look = Finish::Soft;
     std::function<void(cairo_t*, const Tile&)> Paint;
+    // Items of the same name in both files share one picture unless their variants differ.
+    std::string Variant;
 };
 
 // A finished picture: Width x Height texels, 0xAARRGGBB with straight (not premultiplied) alpha.

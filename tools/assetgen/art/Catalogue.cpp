@@ -8,7 +8,7 @@ using F = Finish;
 
 ArtItem Item(const char* name, int w, int h, int tiles, int columns, Finish look,
              std::function<void(cairo_t*, const Tile&)> paint) {
-    return ArtItem{name, w, h, tiles, columns, look, std::move(paint)};
+    return ArtItem{name, w, h, tiles, columns, look, std::move(paint), {}};
 }
 
 ArtItem Button(const char* name, int w, int h, const char* label) {
@@ -35,6 +35,13 @@ ArtItem Loading() {
 }
 ArtItem More() {
     return Item("more", 1218, 599, 1, 1, F::Opaque, PaintMore);
+}
+// The menu's space layers turn instead of scrolling, so their borders fade out; the game file's
+// "more" of the same name scrolls and stays opaque.
+ArtItem TitleSpace(const char* name, std::function<void(cairo_t*, const Tile&)> paint) {
+    ArtItem item = Item(name, 1218, 599, 1, 1, F::Soft, std::move(paint));
+    item.Variant = "turning";
+    return item;
 }
 ArtItem Planets2() {
     return Item("planets2", 128, 128, 8, 4, F::Soft, PaintPlanets2);
@@ -96,9 +103,8 @@ std::vector<ArtItem> MenuFileItems() {
         Item("mainback", 800, 600, 1, 1, F::Soft, PaintMainBack),
         Item("name", 480, 120, 1, 1, F::Soft, PaintTitle),
         Item("before", 800, 400, 1, 1, F::Soft, PaintBefore),
-        // The menu's space layers turn instead of scrolling, so their borders fade out.
-        Item("more", 1218, 599, 1, 1, F::Soft, PaintTitleSpace),
-        Item("more1", 1218, 599, 1, 1, F::Soft, PaintTitleSpace1),
+        TitleSpace("more", PaintTitleSpace),
+        TitleSpace("more1", PaintTitleSpace1),
         Planets2(),
     };
     Append(items, Lights());

@@ -24,13 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Renders each name once: items in both files share one picture.
+// Renders each name (and variant) once: items in both files share one picture.
 class PictureCache {
 public:
     const ArtImage& Get(const ArtItem& item) {
-        auto it = m_images.find(item.Name);
+        const std::string key = item.Name + '/' + item.Variant;
+        auto it = m_images.find(key);
         if (it == m_images.end()) {
-            it = m_images.emplace(item.Name, RenderItem(item)).first;
+            it = m_images.emplace(key, RenderItem(item)).first;
         }
         return it->second;
     }
