@@ -1,0 +1,124 @@
+#include "TPostgresScoreStore.hpp"
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr const char* Schema = R"sql(
+CREATE TABLE IF NOT EXISTS tokens (
+    token TEXT PRIMARY KEY,
+    expires_at BIGINT NOT NULL,
+    used BOOLEAN NOT NULL DEFAULT FALSE
+);
+CREATE TABLE IF NOT EXISTS scores (
+    id BIGSERIAL PRIMARY KEY,
+    name TEXT NOT NULL,
+    score BIGINT NOT NULL,
+    text TEXT NOT NULL,
+    created_at BIGINT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (score DESC, id);
+)sql";
+
+struct TResultDeleter {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using TResult = std::unique_ptr<PGresult, TResultDeleter>;
+
+// Runs one statement with text parameters; throws unless it ended as expected.
+TResult Run(PGconn* conn, const char* sql, const std::vector<std::string>& params = {},
+            ExecStatusType expected = PGRES_COMMAND_OK) {
+    std::vector<const char*> values;
+    for (const std::string& p : params) values.push_back(p.c_str());
+    TResult result(PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                                nullptr, 0));
+    if (!result || PQresultStatus(result.get()) != expected)
+        throw TStoreError(std::string("postgresql: ") + PQerrorMessage(conn));
+    return result;
+}
+
+}  // namespace
+
+TPostgresScoreStore::TPostgresScoreStore(const std::string& conninfo) {
+    m_conn = PQconnectdb(conninfo.c_str());
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        const std::string error = PQerrorMessage(m_conn);
+        PQfinish(m_conn);
+        throw TStoreError("cannot connect to PostgreSQL: " + error);
+    }
+    // "Already exists, skipping" notices are not news on every start.
+    PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
+    // Several statements in one go: no parameters, so the simple protocol.
+    TResult made(PQexec(m_conn, Schema));
+    if (!made || PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
+        const std::string error = PQerrorMessage(m_conn);
+        PQfinish(m_conn);
+        throw TStoreError("postgresql schema: " + error);
+    }
+}
+
+TPostgresScoreStore::~TPostgresScoreStore() { PQfinish(m_conn); }
+
+void TPostgresScoreStore::EnsureConnected() {
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw TStoreError(std::string("postgresql reconnect: ") + PQerrorMessage(m_conn));
+}
+
+void TPostgresScoreStore::IssueToken(const std::string& token, int64_t expiresAt) {
+    std::lock_guard lock(m_mutex);
+    EnsureConnected();
+    Run(m_conn, "INSERT INTO tokens (token, expires_at, used) VALUES ($1, $2, FALSE)",
+        {token, std::to_string(expiresAt)});
+}
+
+bool TPostgresScoreStore::StoreWithToken(const std::string& token, int64_t now, const TStoredScore& score) {
+    std::lock_guard lock(m_mutex);
+    EnsureConnected();
+    Run(m_conn, "BEGIN");
+    try {
+        TResult use = Run(m_conn, "UPDATE tokens SET used = TRUE WHERE token = $1 AND NOT used AND expires_at > $2",
+                          {token, std::to_string(now)});
+        const bool fresh = std::string(PQcmdTuples(use.get())) == "1";
+        if (fresh) {
+            Run(m_conn, "INSERT INTO scores (name, score, text, created_at) VALUES ($1, $2, $3, $4)",
+                {score.Name, std::to_string(score.Score), score.Text, std::to_string(score.Time)});
+        }
+        Run(m_conn, "COMMIT");
+        return fresh;
+    } catch (...) {
+        TResult rollback(PQexec(m_conn, "ROLLBACK"));
+        throw;
+    }
+}
+
+std::vector<TStoredScore> TPostgresScoreStore::TopScores(int64_t offset, int count) {
+    std::lock_guard lock(m_mutex);
+    EnsureConnected();
+    TResult rows = Run(m_conn,
+                       "SELECT name, score, text, created_at FROM scores ORDER BY score DESC, id LIMIT $1 OFFSET $2",
+                       {std::to_string(count), std::to_string(offset)}, PGRES_TUPLES_OK);
+    std::vector<TStoredScore> scores;
+    for (int i = 0; i < PQntuples(rows.get()); ++i) {
+        scores.push_back({PQgetvalue(rows.get(), i, 0), std::stoll(PQgetvalue(rows.get(), i, 1)),
+                          PQgetvalue(rows.get(), i, 2), std::stoll(PQgetvalue(rows.get(), i, 3))});
+    }
+    return scores;
+}
+
+int64_t TPostgresScoreStore::ScoreCount() {
+    std::lock_guard lock(m_mutex);
+    EnsureConnected();
+    TResult rows = Run(m_conn, "SELECT COUNT(*) FROM scores", {}, PGRES_TUPLES_OK);
+    return std::stoll(PQgetvalue(rows.get(), 0, 0));
+}
+
+void TPostgresScoreStore::ForgetExpiredTokens(int64_t now) {
+    std::lock_guard lock(m_mutex);
+    EnsureConnected();
+    Run(m_conn, "DELETE FROM tokens WHERE expires_at <= $1", {std::to_string(now)});
+}

@@ -1,0 +1,143 @@
+#include "TScoreHttpServer.hpp"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+using TSteady = std::chrono::steady_clock;
+
+// Handler and logger of one request run on the same worker thread, so these carry what the handler
+// learnt to the log line.
+thread_local TSteady::time_point RequestStart{};
+thread_local std::string RequestNote;
+
+std::string ClientAddress(const httplib::Request& request, bool trustProxy) {
+    if (trustProxy && request.has_header("X-Forwarded-For")) {
+        const std::string forwarded = request.get_header_value("X-Forwarded-For");
+        std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
+        last.erase(0, last.find_first_not_of(' '));
+        last.erase(last.find_last_not_of(' ') + 1);
+        if (!last.empty() && last.size() <= 64)
+            return last;
+    }
+    return request.remote_addr;
+}
+
+// Request text as it may appear in a log: printable ASCII as it is, anything else as \xNN, and cut
+// short, so a request cannot forge log lines or flood the log.
+std::string LogSafe(const std::string& text) {
+    std::string out;
+    for (char c : text.substr(0, 200)) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 0x20 && code < 0x7F && c != '"' && c != '\\') {
+            out.push_back(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+            out += escaped;
+        }
+    }
+    if (text.size() > 200)
+        out += "...";
+    return out;
+}
+
+std::string UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+void Send(httplib::Response& response, const TServiceReply& reply) {
+    response.status = reply.Status;
+    response.set_header("X-Content-Type-Options", "nosniff");
+    response.set_header("Referrer-Policy", "no-referrer");
+    if (reply.ContentType.rfind("text/html", 0) == 0) {
+        response.set_header("Content-Security-Policy",
+                            "default-src 'none'; style-src 'self'; base-uri 'none'; form-action 'none'; "
+                            "frame-ancestors 'none'");
+        response.set_header("Cache-Control", "no-cache");
+    } else if (reply.ContentType.rfind("text/css", 0) == 0) {
+        response.set_header("Cache-Control", "max-age=3600");
+    } else {
+        response.set_header("Cache-Control", "no-store");
+    }
+    response.set_content(reply.Body, reply.ContentType.c_str());
+    RequestNote = reply.Note;
+}
+
+}  // namespace
+
+TScoreHttpServer::TScoreHttpServer(TScoreService& service, THttpOptions options, std::ostream* log)
+    : m_service(service), m_options(std::move(options)), m_log(log), m_server(std::make_unique<httplib::Server>()) {
+    httplib::Server& server = *m_server;
+    const int threads = m_options.Threads > 0 ? m_options.Threads : 1;
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    server.set_payload_max_length(1024);
+    server.set_read_timeout(5, 0);
+    server.set_write_timeout(5, 0);
+    server.set_keep_alive_timeout(5);
+
+    server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        RequestStart = TSteady::now();
+        RequestNote.clear();
+        if (request.target.size() > m_options.MaxTargetLength) {
+            response.status = 414;
+            RequestNote = "too-long";
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.Get("/cgi/version.pl", [this](const httplib::Request& request, httplib::Response& response) {
+        Send(response, m_service.Handle(ClientAddress(request, m_options.TrustProxy), request.params));
+    });
+    server.Get("/zarnix.css", [](const httplib::Request&, httplib::Response& response) {
+        Send(response, TScoreService::Stylesheet());
+    });
+    server.Get("/", [](const httplib::Request&, httplib::Response& response) { Send(response, TScoreService::HomePage()); });
+
+    server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+        double ms = 0;
+        if (RequestStart != TSteady::time_point{})
+            ms = std::chrono::duration<double, std::milli>(TSteady::now() - RequestStart).count();
+        char timing[32];
+        std::snprintf(timing, sizeof timing, "%.1fms", ms);
+        Log(UtcNow() + " " + LogSafe(ClientAddress(request, m_options.TrustProxy)) + " \"" + LogSafe(request.method) +
+            " " + LogSafe(request.target) + "\" " + std::to_string(response.status) + " " +
+            std::to_string(response.body.size()) + " " + timing + (RequestNote.empty() ? "" : " " + LogSafe(RequestNote)));
+        RequestStart = {};
+        RequestNote.clear();
+    });
+}
+
+TScoreHttpServer::~TScoreHttpServer() { Stop(); }
+
+bool TScoreHttpServer::Bind() {
+    if (m_options.Port == 0) {
+        m_port = m_server->bind_to_any_port(m_options.Address);
+        return m_port > 0;
+    }
+    if (!m_server->bind_to_port(m_options.Address, m_options.Port))
+        return false;
+    m_port = m_options.Port;
+    return true;
+}
+
+void TScoreHttpServer::Run() { m_server->listen_after_bind(); }
+
+void TScoreHttpServer::Stop() { m_server->stop(); }
+
+void TScoreHttpServer::Log(const std::string& line) {
+    if (!m_log)
+        return;
+    std::lock_guard lock(m_logMutex);
+    *m_log << line << '\n';
+    m_log->flush();
+}

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WorldPage.hpp"
+
+using namespace std::string_literals;
+
+TEST(HtmlEscape, MarkupAndBrokenBytesAreDefused) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"a&b \"c\" 'd'", "a&amp;b &quot;c&quot; &#39;d&#39;"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5"},
+        {"bad\xC3", "bad\xEF\xBF\xBD"},
+        {"\xC0\xBC", "\xEF\xBF\xBD\xEF\xBF\xBD"},         // overlong "<"
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
+        {"a\0b\r\n\x7F"s, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HtmlEscape(c.in), c.out) << c.in;
+}
+
+TEST(WorldPage, IsAStandalonePageWithTheRows) {
+    const std::string html = WorldPageHtml(1, {{"Ann", 5000, "hello", 1'700'000'000}, {"Bob", 10, "", 0}}, 2);
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<meta name=\"viewport\""), std::string::npos);
+    EXPECT_NE(html.find("href=\"/zarnix.css\""), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"rank\">1</td><td class=\"name\">Ann</td><td class=\"score\">5000</td>"
+                        "<td class=\"text\">hello</td><td class=\"date\">2023-11-14</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<td class=\"rank\">2</td><td class=\"name\">Bob</td>"), std::string::npos);
+    EXPECT_EQ(html.find("rel=\"next\""), std::string::npos);
+    EXPECT_EQ(html.find("rel=\"prev\""), std::string::npos);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+}
