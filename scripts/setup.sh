@@ -11,6 +11,7 @@ packages=(
   libfontconfig-dev libfreetype-dev
   libopenmpt-dev
   libcurl4-openssl-dev
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql chromium
   libcairo2-dev
   fonts-aenigma fonts-bebas-neue fonts-yanone-kaffeesatz fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-apps

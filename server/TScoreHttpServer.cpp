@@ -1,6 +1,7 @@
 #include "TScoreHttpServer.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -84,6 +85,14 @@ TScoreHttpServer::TScoreHttpServer(TScoreService& service, THttpOptions options,
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
     server.set_keep_alive_timeout(5);
+    // SO_REUSEADDR only: restarts need not wait for old connections, but a second server on the same
+    // port fails instead of silently sharing it (the library's default would set SO_REUSEPORT). The
+    // socket is remembered so that Bind can lengthen the library's short accept queue.
+    server.set_socket_options([this](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        m_listenSocket = socket;
+    });
 
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         RequestStart = TSteady::now();
@@ -122,11 +131,15 @@ TScoreHttpServer::~TScoreHttpServer() { Stop(); }
 bool TScoreHttpServer::Bind() {
     if (m_options.Port == 0) {
         m_port = m_server->bind_to_any_port(m_options.Address);
-        return m_port > 0;
+    } else if (m_server->bind_to_port(m_options.Address, m_options.Port)) {
+        m_port = m_options.Port;
     }
-    if (!m_server->bind_to_port(m_options.Address, m_options.Port))
+    if (m_port <= 0)
         return false;
-    m_port = m_options.Port;
+    // The library listens with a queue of 5: a burst of clients would see dropped connection attempts
+    // and one-second retries. Listening again on the bound socket only changes the queue's length.
+    if (m_listenSocket >= 0)
+        listen(m_listenSocket, SOMAXCONN);
     return true;
 }
 

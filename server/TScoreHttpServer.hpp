@@ -51,4 +51,5 @@ private:
     std::mutex m_logMutex;
     std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;
+    int m_listenSocket = -1;
 };

@@ -153,17 +153,17 @@ h1 { font-weight: 400; letter-spacing: .08em; text-transform: uppercase; font-si
 .logo { display: block; font: 700 2.6rem/1 var(--seg); letter-spacing: .2em; color: var(--digit);
   text-shadow: 0 0 .4rem rgba(125, 252, 255, .8), 0 0 1.2rem rgba(0, 140, 255, .5); }
 table { width: 100%; border-collapse: collapse; background: rgba(11, 16, 32, .85); border: 1px solid var(--line); }
-th, td { padding: .35rem .6rem; text-align: left; border-bottom: 1px solid var(--line);
+th, td { padding: .35rem .6rem; text-align: left; vertical-align: middle; border-bottom: 1px solid var(--line);
   overflow: hidden; text-overflow: ellipsis; white-space: nowrap; }
 th { color: var(--dim); font-weight: 400; font-size: .8rem; text-transform: uppercase; letter-spacing: .1em; }
-td.rank, td.score, td.date { font-family: var(--seg); color: var(--digit); }
-td.score { text-align: right; text-shadow: 0 0 .3rem rgba(125, 252, 255, .6); }
+td.rank, td.score { font-family: var(--seg); color: var(--digit); font-size: 1.2rem; line-height: 1; }
+td.score { text-align: right; font-size: 1.35rem; text-shadow: 0 0 .3rem rgba(125, 252, 255, .6); }
 th.score, th.rank { text-align: right; }
 td.rank { text-align: right; color: var(--dim); }
 tbody tr:nth-child(-n+3) td.rank, tbody tr:nth-child(-n+3) td.score { color: var(--gold); }
 td.name { max-width: 12rem; }
 td.text { color: #a9b8d8; max-width: 10rem; }
-td.date { color: var(--dim); font-size: .85rem; }
+td.date { color: var(--dim); font: .8rem ui-monospace, "DejaVu Sans Mono", monospace; }
 nav { display: flex; justify-content: space-between; gap: 1rem; margin: 1rem 0; }
 a { color: var(--digit); }
 nav a[rel=next] { margin-left: auto; }

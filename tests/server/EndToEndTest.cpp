@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "TScoreHttpServer.hpp"
+#include "TSqliteScoreStore.hpp"
 #include "game/shell/Online/ScoreReport.hpp"
 #include "game/shell/Online/ScoreSubmission.hpp"
 #include "platform/headless/THeadlessApplication.hpp"
@@ -116,3 +117,14 @@ TEST_P(EndToEnd, HttpLimitsAndOneLogLinePerRequest) {
 }
 
 ZARNIX_BOTH_BACKENDS(EndToEnd);
+
+TEST(ScoreHttpServer, SecondServerOnTheSamePortFailsToBind) {
+    TSqliteScoreStore store(":memory:");
+    TScoreService service(store, {});
+    TScoreHttpServer first(service, THttpOptions{}, nullptr);
+    ASSERT_TRUE(first.Bind());
+    THttpOptions same;
+    same.Port = first.Port();
+    TScoreHttpServer second(service, same, nullptr);
+    EXPECT_FALSE(second.Bind());
+}
