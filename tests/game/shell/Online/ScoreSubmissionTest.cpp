@@ -57,7 +57,7 @@ TEST(SubmitScore, NamesWithAnyBytesTravelInsideTheSymbols) {
     SubmitRig rig([](const std::string& line) { return VersionThenAnything(line, "OK|a|b|c|t"); });
     rig.Submit({"a b&c=?#\r\n\xff", 7, "<script>"});
     ASSERT_EQ(rig.server.RequestLines().size(), 2u);
-    const std::string& line = rig.server.RequestLines()[1];
+    const std::string line = rig.server.RequestLines()[1];
     const std::string inf = line.substr(line.find("inf=") + 4, line.rfind(' ') - line.find("inf=") - 4);
     EXPECT_EQ(inf.find_first_not_of(CodecAlphabet), std::string::npos);
     EXPECT_EQ(DecodeText(inf), PadToMultipleOfFive(ScoreReportText("a b&c=?#\r\n\xff", 7, 'K', "", "<script>"), '0'));
