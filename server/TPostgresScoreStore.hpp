@@ -1,7 +1,9 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "IScoreStore.hpp"
 
@@ -9,12 +11,14 @@ struct pg_conn;
 
 // The store for a server that outgrows one file: PostgreSQL through libpq. Several server processes
 // may share one database: the token rule holds across them (a row lock on the token decides). Within
-// one process a single connection is shared under a mutex and re-established after a fault.
+// one process a small pool of connections serves the request threads, so commits overlap instead of
+// queueing behind one another; a connection that broke is re-established when next borrowed.
 class TPostgresScoreStore final : public IScoreStore {
 public:
     // conninfo is a libpq connection string ("postgresql://user@host/db" or "host=... dbname=...").
-    // Throws TStoreError when the database cannot be reached or the schema cannot be made.
-    explicit TPostgresScoreStore(const std::string& conninfo);
+    // Opens connections connections at once. Throws TStoreError when the database cannot be reached or
+    // the schema cannot be made.
+    explicit TPostgresScoreStore(const std::string& conninfo, int connections = 8);
     ~TPostgresScoreStore() override;
     TPostgresScoreStore(const TPostgresScoreStore&) = delete;
     TPostgresScoreStore& operator=(const TPostgresScoreStore&) = delete;
@@ -26,9 +30,10 @@ public:
     void ForgetExpiredTokens(int64_t now) override;
 
 private:
-    // Reconnects when the connection was lost since the last call.
-    void EnsureConnected();
+    class TLease;
 
     std::mutex m_mutex;
-    pg_conn* m_conn = nullptr;
+    std::condition_variable m_returned;
+    std::vector<pg_conn*> m_all;
+    std::vector<pg_conn*> m_idle;
 };
