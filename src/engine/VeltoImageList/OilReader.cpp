@@ -72,11 +72,18 @@ public:
     size_t Pos() const { return m_pos; }
     void Seek(size_t pos) { m_pos = pos; }
 
-    const uint8_t* Take(size_t n) {
-        if (n > m_bytes.size() - m_pos)
+    size_t Remaining() const { return m_bytes.size() - m_pos; }
+
+    // Every length and count read from the stream passes through here (or Need) before anything is
+    // allocated for it, so a length field larger than the file is a stream error, not an allocation.
+    void Need(uint64_t n) const {
+        if (n > Remaining())
             throw TOilError("stream ends early");
+    }
+    const uint8_t* Take(uint64_t n) {
+        Need(n);
         const uint8_t* at = m_bytes.data() + m_pos;
-        m_pos += n;
+        m_pos += static_cast<size_t>(n);
         return at;
     }
     uint8_t Byte() { return *Take(1); }
@@ -92,9 +99,9 @@ public:
             v = (v << 8) | at[i];
         return v;
     }
-    std::string Chars(size_t n) {
+    std::string Chars(uint64_t n) {
         const uint8_t* at = Take(n);
-        return std::string(reinterpret_cast<const char*>(at), n);
+        return std::string(reinterpret_cast<const char*>(at), static_cast<size_t>(n));
     }
     std::string ShortString() { return Chars(Byte()); }
 
@@ -130,6 +137,7 @@ public:
                 return Chars(Unsigned(4));
             case vaWString: {
                 const uint64_t count = Unsigned(4);
+                Need(count * 2);
                 std::vector<uint16_t> units(count);
                 for (auto& u : units)
                     u = static_cast<uint16_t>(Unsigned(2));
@@ -177,13 +185,12 @@ void ReadPicture(const std::vector<uint8_t>& data, TOilItemData& item) {
         return;
     TStreamReader in(data);
     const std::string className = in.ShortString();
-    const std::vector<uint8_t> rest(data.begin() + static_cast<std::ptrdiff_t>(in.Pos()), data.end());
     if (className == "TBitmap" || className == "TIcon") {
         const uint64_t size = in.Unsigned(4);
         const uint8_t* at = in.Take(size);
         item.PictureBytes.assign(at, at + size);
     } else if (className == "TPNGObject" || className == "TMetafile") {
-        item.PictureBytes = rest;
+        item.PictureBytes.assign(data.begin() + static_cast<std::ptrdiff_t>(in.Pos()), data.end());
     } else {
         return;
     }

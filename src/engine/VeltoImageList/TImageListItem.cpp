@@ -110,21 +110,18 @@ bool TImageListItem::SetTileHeight(int value) {
 }
 
 // Replaces the picture by the Filepath file when that file exists. Names with a colon or a pair of
-// backslashes are taken as they are; other names belong to the program's folder, which also becomes
-// the current directory.
+// backslashes are taken as they are; other names belong to the program's folder.
+// NOTE: the working directory is left alone: it is the program's to choose, and the game reads its
+// other files relative to it.
 bool TImageListItem::LoadFilepathPicture() {
     const std::string name = Trim(m_filepath);
     if (name.empty())
         return false;
     std::filesystem::path path;
-    if (name.find(':') != std::string::npos || name.find("\\\\") != std::string::npos || name[0] == '/') {
+    if (name.find(':') != std::string::npos || name.find("\\\\") != std::string::npos || name[0] == '/')
         path = HostPath(name);
-    } else {
-        const auto folder = ProgramFolder();
-        std::error_code error;
-        std::filesystem::current_path(folder, error);
-        path = folder / HostPath(name);
-    }
+    else
+        path = ProgramFolder() / HostPath(name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return false;

@@ -3,6 +3,7 @@
 #include "engine/Picture/TPicture.hpp"
 #include "engine/VeltoImageList/OilFile.hpp"
 #include "engine/VeltoImageList/OilStreamBuilder.hpp"
+#include "support/TAllocationCap.hpp"
 
 TEST(OilFile, WriterEmitsTheExactWrapperAndStream) {
     TOilItemData item;
@@ -192,5 +193,35 @@ TEST(OilFile, UnknownOrEmptyPictureClassGivesNoPicture) {
         ASSERT_TRUE(result.Ok) << cls;
         EXPECT_TRUE(result.Items[0].PictureClass.empty()) << cls;
         EXPECT_TRUE(result.Items[0].PictureBytes.empty()) << cls;
+    }
+}
+
+// A length or count field larger than the bytes behind it is the reader's stream error, found before
+// anything is allocated for it: on a machine without 8 GB to spare the old reader let std::bad_alloc
+// escape (and elsewhere took half a minute to fill the memory).
+TEST(OilFile, LengthFieldsBeyondTheFileAllocateNothing) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TOilStreamBuilder&)> Value;
+    };
+    const std::vector<TCase> cases = {
+        {"wide string", [](auto& s) { s.Short("Name").Byte(18).U32(0xFFFFFFFF); }},
+        {"long string", [](auto& s) { s.Short("Name").Byte(12).U32(0xFFFFFFF0); }},
+        {"utf-8 string", [](auto& s) { s.Short("Filepath").Byte(20).U32(0x7FFFFFFF); }},
+        {"binary", [](auto& s) { s.Short("Picture.Data").Byte(10).U32(0xFFFFFFFF); }},
+        {"bitmap in a binary",
+         [](auto& s) { s.Short("Picture.Data").Byte(10).U32(12).Short("TBitmap").U32(0xFFFFFFFF); }},
+    };
+    for (const TCase& c : cases) {
+        TOilStreamBuilder s = TOilStreamBuilder::Begin();
+        s.Short("List").Byte(14).Byte(1);
+        c.Value(s);
+        const std::vector<uint8_t> file = WrapResource(s.Out);
+        TAllocationCap cap(1 << 20);
+        TOilReadResult result;
+        EXPECT_NO_THROW(result = ReadOilFile(file)) << c.Name;
+        EXPECT_FALSE(result.Ok) << c.Name;
+        EXPECT_EQ(result.Error, "stream ends early") << c.Name;
+        EXPECT_LT(cap.LargestRequest(), 4096u) << c.Name;
     }
 }

@@ -147,7 +147,8 @@ TEST(TImageListItemTexture, RelativeFilepathComesFromTheProgramFolderEveryTime) 
         TImageListItem& item = AddPicture(s.List, "external", 1, 1, {0xFFFF0000});
         item.SetFilepath("  " + name + " ");
         s.List.InitTextures();
-        EXPECT_EQ(std::filesystem::current_path(), folder);
+        // The working directory is the program's business, not the picture's.
+        EXPECT_EQ(std::filesystem::current_path(), std::filesystem::temp_directory_path());
         ASSERT_NE(item.Texture(), nullptr);
         EXPECT_EQ(item.ImageWidth(), 3);
         EXPECT_EQ(Texel(*item.Texture(), 2, 1), 0xFF00FF00u);
