@@ -98,8 +98,9 @@ std::optional<std::vector<uint8_t>> PictureBytesFor(const std::string& pictureCl
     }
     const bool png = IsPng(bytes);
     TPicture source;
-    if ((!png && !IsBmp(bytes)) || !source.LoadFromData(png ? "TPNGObject" : "TBitmap", std::move(bytes))) {
-        error = "not a PNG or BMP picture";
+    std::string why;
+    if ((!png && !IsBmp(bytes)) || !source.LoadFromData(png ? "TPNGObject" : "TBitmap", std::move(bytes), &why)) {
+        error = why.empty() ? "not a PNG or BMP picture" : why;
         return std::nullopt;
     }
     return TPicture::FromPixels(pictureClass, source.Width(), source.Height(), source.Pixels()).FileBytes();

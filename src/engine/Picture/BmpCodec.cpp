@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <string>
+
+#include "engine/Picture/PictureLimits.hpp"
 
 namespace {
 
@@ -12,8 +15,9 @@ constexpr uint32_t kBiRle8 = 1;
 constexpr uint32_t kBiRle4 = 2;
 constexpr uint32_t kBiBitFields = 3;
 constexpr uint32_t kBiAlphaBitFields = 6;
-// Larger pictures are refused rather than allocated: no data file holds anything near this.
-constexpr int64_t kMaxPixels = int64_t{1} << 26;
+// A run-length code of two bytes gives at most 255 pixels, but the end-of-line and delta codes skip
+// whole rows; a real file's skips stay far below this many pixels per byte.
+constexpr double kRlePixelsPerByte = 1024;
 
 uint32_t U16(const std::vector<uint8_t>& f, size_t at) {
     return f[at] | (f[at + 1] << 8);
@@ -37,14 +41,14 @@ struct TChannel {
     uint32_t Get(uint32_t px, uint32_t absent) const {
         if (Max == 0)
             return absent;
-        uint32_t v = (px & Mask) >> Shift;
-        return (v * 255 + Max / 2) / Max;
+        const uint64_t v = (px & Mask) >> Shift;
+        return static_cast<uint32_t>((v * 255 + Max / 2) / Max);
     }
 };
 
 struct TBmpHeader {
-    int Width = 0;
-    int Height = 0;
+    int64_t Width = 0;
+    int64_t Height = 0;
     bool TopDown = false;
     int Bits = 0;
     uint32_t Compression = kBiRgb;
@@ -52,6 +56,15 @@ struct TBmpHeader {
     std::vector<uint32_t> Palette;
     size_t PixelOffset = 0;
 };
+
+// Masks of the formats without bit fields: 5-5-5 for 16 bits, 8-8-8 for 24 and 32 bits.
+void DefaultMasks(TBmpHeader& h) {
+    if (h.Bits == 16) {
+        h.Masks[0] = 0x7C00, h.Masks[1] = 0x03E0, h.Masks[2] = 0x001F;
+    } else if (h.Bits == 24 || h.Bits == 32) {
+        h.Masks[0] = 0xFF0000, h.Masks[1] = 0xFF00, h.Masks[2] = 0xFF;
+    }
+}
 
 bool ReadMasks(const std::vector<uint8_t>& f, size_t infoSize, TBmpHeader& h) {
     if (h.Compression == kBiBitFields || h.Compression == kBiAlphaBitFields) {
@@ -66,15 +79,13 @@ bool ReadMasks(const std::vector<uint8_t>& f, size_t infoSize, TBmpHeader& h) {
             h.Masks[3] = 0;
         return true;
     }
-    if (h.Bits == 16) {
-        h.Masks[0] = 0x7C00, h.Masks[1] = 0x03E0, h.Masks[2] = 0x001F;
-    } else if (h.Bits == 24 || h.Bits == 32) {
-        h.Masks[0] = 0xFF0000, h.Masks[1] = 0xFF00, h.Masks[2] = 0xFF;
-    }
+    DefaultMasks(h);
     return true;
 }
 
-bool ReadHeader(const std::vector<uint8_t>& f, TBmpHeader& h) {
+// Fills h from the file's headers; on failure the reason goes to error.
+bool ReadHeader(const std::vector<uint8_t>& f, TBmpHeader& h, std::string& error) {
+    error = "not a BMP file of a known kind";
     if (f.size() < 26 || f[0] != 'B' || f[1] != 'M')
         return false;
     h.PixelOffset = U32(f, 10);
@@ -83,13 +94,15 @@ bool ReadHeader(const std::vector<uint8_t>& f, TBmpHeader& h) {
     int paletteEntry = 4;
     uint32_t colorsUsed = 0;
     if (infoSize == 12) {
-        h.Width = static_cast<int>(U16(f, 18));
-        h.Height = static_cast<int>(U16(f, 20));
+        h.Width = U16(f, 18);
+        h.Height = U16(f, 20);
         h.Bits = static_cast<int>(U16(f, 24));
         paletteEntry = 3;
+        DefaultMasks(h);
     } else if (infoSize >= 40 && f.size() >= 14 + 40) {
         h.Width = static_cast<int32_t>(U32(f, 18));
-        const auto height = static_cast<int32_t>(U32(f, 22));
+        // Negated in 64 bits: the most negative 32-bit height has no positive 32-bit counterpart.
+        const int64_t height = static_cast<int32_t>(U32(f, 22));
         h.TopDown = height < 0;
         h.Height = h.TopDown ? -height : height;
         h.Bits = static_cast<int>(U16(f, 28));
@@ -104,8 +117,12 @@ bool ReadHeader(const std::vector<uint8_t>& f, TBmpHeader& h) {
     } else {
         return false;
     }
-    if (h.Width <= 0 || h.Height <= 0 || int64_t{h.Width} * h.Height > kMaxPixels)
+    const bool rle = (h.Compression == kBiRle8 && h.Bits == 8) || (h.Compression == kBiRle4 && h.Bits == 4);
+    // Uncompressed rows are checked against the file exactly once the pixel offset is known.
+    error = PictureLimits::Check(h.Width, h.Height, f.size(), rle ? kRlePixelsPerByte : 8.0);
+    if (!error.empty())
         return false;
+    error = "not a BMP file of a known kind";
     if (h.Bits <= 8) {
         if (h.Bits != 1 && h.Bits != 4 && h.Bits != 8)
             return false;
@@ -122,7 +139,6 @@ bool ReadHeader(const std::vector<uint8_t>& f, TBmpHeader& h) {
     } else if (h.Bits != 16 && h.Bits != 24 && h.Bits != 32) {
         return false;
     }
-    const bool rle = (h.Compression == kBiRle8 && h.Bits == 8) || (h.Compression == kBiRle4 && h.Bits == 4);
     const bool fields = (h.Compression == kBiBitFields || h.Compression == kBiAlphaBitFields) &&
                         (h.Bits == 16 || h.Bits == 32);
     if (h.Compression != kBiRgb && !rle && !fields)
@@ -137,22 +153,24 @@ uint32_t PaletteColor(const TBmpHeader& h, uint32_t index) {
 }
 
 // Run-length coded 4- and 8-bit pictures: palette indices into a bottom-up index grid. Pixels that the
-// codes skip keep index 0.
+// codes skip keep index 0; pixels past the end of a row are dropped. The pen never moves past the
+// right edge or the top row, so no code can move it back into the grid.
 bool DecodeRle(const std::vector<uint8_t>& f, const TBmpHeader& h, std::vector<uint8_t>& indices) {
-    indices.assign(static_cast<size_t>(h.Width) * h.Height, 0);
+    indices.assign(static_cast<size_t>(h.Width * h.Height), 0);
     const bool four = h.Bits == 4;
-    int x = 0, y = 0;
+    int64_t x = 0, y = 0;
     auto put = [&](uint32_t index) {
-        if (x < h.Width && y < h.Height)
-            indices[static_cast<size_t>(y) * h.Width + x] = static_cast<uint8_t>(index);
-        ++x;
+        if (x < h.Width) {
+            indices[static_cast<size_t>(y * h.Width + x)] = static_cast<uint8_t>(index);
+            ++x;
+        }
     };
     size_t at = h.PixelOffset;
-    while (at + 1 < f.size()) {
+    while (at + 1 < f.size() && y < h.Height) {
         const uint32_t count = f[at], value = f[at + 1];
         at += 2;
         if (count > 0) {
-            for (uint32_t i = 0; i < count; ++i)
+            for (uint32_t i = 0; i < count && x < h.Width; ++i)
                 put(four ? ((i % 2) ? value & 15 : value >> 4) : value);
         } else if (value == 0) {
             x = 0, ++y;
@@ -161,13 +179,14 @@ bool DecodeRle(const std::vector<uint8_t>& f, const TBmpHeader& h, std::vector<u
         } else if (value == 2) {
             if (at + 1 >= f.size())
                 return false;
-            x += f[at], y += f[at + 1];
+            x = std::min<int64_t>(x + f[at], h.Width);
+            y += f[at + 1];
             at += 2;
         } else {
             const size_t bytes = four ? (value + 1) / 2 : value;
             if (at + bytes > f.size())
                 return false;
-            for (uint32_t i = 0; i < value; ++i) {
+            for (uint32_t i = 0; i < value && x < h.Width; ++i) {
                 const uint8_t b = f[at + (four ? i / 2 : i)];
                 put(four ? ((i % 2) ? b & 15 : b >> 4) : b);
             }
@@ -196,33 +215,42 @@ uint32_t PackedPixel(const std::vector<uint8_t>& f, size_t rowAt, int x, int bit
 
 }  // namespace
 
-std::optional<TPixelImage> DecodeBmp(const std::vector<uint8_t>& file) {
+std::optional<TPixelImage> DecodeBmp(const std::vector<uint8_t>& file, std::string* error) {
     TBmpHeader h;
-    if (!ReadHeader(file, h))
+    std::string reason;
+    const auto fail = [&](const std::string& why) {
+        if (error)
+            *error = why;
         return std::nullopt;
-    TPixelImage image{h.Width, h.Height, std::vector<uint32_t>(static_cast<size_t>(h.Width) * h.Height)};
+    };
+    if (!ReadHeader(file, h, reason))
+        return fail(reason);
+    const bool rle = h.Compression == kBiRle8 || h.Compression == kBiRle4;
+    const size_t stride = (static_cast<size_t>(h.Width) * h.Bits + 31) / 32 * 4;
+    // Every row of an uncompressed picture must be in the file before anything is allocated for it.
+    if (!rle && h.PixelOffset + stride * static_cast<size_t>(h.Height) > file.size())
+        return fail("BMP file ends before its last row");
+    const int width = static_cast<int>(h.Width), height = static_cast<int>(h.Height);
+    TPixelImage image{width, height, std::vector<uint32_t>(static_cast<size_t>(h.Width * h.Height))};
 
-    if (h.Compression == kBiRle8 || h.Compression == kBiRle4) {
+    if (rle) {
         std::vector<uint8_t> indices;
         if (!DecodeRle(file, h, indices))
-            return std::nullopt;
-        for (int y = 0; y < h.Height; ++y) {
-            for (int x = 0; x < h.Width; ++x) {
-                const uint8_t index = indices[static_cast<size_t>(h.Height - 1 - y) * h.Width + x];
-                image.Pixels[static_cast<size_t>(y) * h.Width + x] = PaletteColor(h, index);
+            return fail("BMP run-length codes end early");
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint8_t index = indices[static_cast<size_t>(height - 1 - y) * width + x];
+                image.Pixels[static_cast<size_t>(y) * width + x] = PaletteColor(h, index);
             }
         }
         return image;
     }
 
-    const size_t stride = (static_cast<size_t>(h.Width) * h.Bits + 31) / 32 * 4;
-    if (h.PixelOffset + stride * h.Height > file.size())
-        return std::nullopt;
     const TChannel red(h.Masks[0]), green(h.Masks[1]), blue(h.Masks[2]), alpha(h.Masks[3]);
-    for (int y = 0; y < h.Height; ++y) {
-        const int fileRow = h.TopDown ? y : h.Height - 1 - y;
-        const size_t rowAt = h.PixelOffset + stride * fileRow;
-        for (int x = 0; x < h.Width; ++x) {
+    for (int y = 0; y < height; ++y) {
+        const int fileRow = h.TopDown ? y : height - 1 - y;
+        const size_t rowAt = h.PixelOffset + stride * static_cast<size_t>(fileRow);
+        for (int x = 0; x < width; ++x) {
             const uint32_t px = PackedPixel(file, rowAt, x, h.Bits);
             uint32_t argb;
             if (h.Bits <= 8) {
@@ -231,7 +259,7 @@ std::optional<TPixelImage> DecodeBmp(const std::vector<uint8_t>& file) {
                 argb = (alpha.Get(px, 255) << 24) | (red.Get(px, 0) << 16) | (green.Get(px, 0) << 8) |
                        blue.Get(px, 0);
             }
-            image.Pixels[static_cast<size_t>(y) * h.Width + x] = argb;
+            image.Pixels[static_cast<size_t>(y) * width + x] = argb;
         }
     }
     return image;

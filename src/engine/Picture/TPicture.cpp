@@ -6,15 +6,17 @@
 #include "engine/Picture/BmpCodec.hpp"
 #include "engine/Picture/PngCodec.hpp"
 
-bool TPicture::LoadFromData(const std::string& className, std::vector<uint8_t> fileBytes) {
+bool TPicture::LoadFromData(const std::string& className, std::vector<uint8_t> fileBytes, std::string* error) {
     std::optional<TPixelImage> image;
     if (className == "TBitmap") {
-        image = DecodeBmp(fileBytes);
+        image = DecodeBmp(fileBytes, error);
     } else if (className == "TPNGObject") {
-        image = DecodePng(fileBytes);
+        image = DecodePng(fileBytes, error);
     } else if (className == "TIcon" || className == "TMetafile") {
         // Kept so that a data file keeps them, but never decoded: they cannot become textures.
         image = TPixelImage{};
+    } else if (error) {
+        *error = "unknown picture class " + className;
     }
     if (!image)
         return false;

@@ -15,9 +15,10 @@ public:
     TPicture() = default;
 
     // Decodes a BMP ("TBitmap") or PNG ("TPNGObject") file; "TIcon" and "TMetafile" bytes are stored
-    // without pixels. Returns false for an unknown class or undecodable bytes and leaves the picture
-    // unchanged.
-    [[nodiscard]] bool LoadFromData(const std::string& className, std::vector<uint8_t> fileBytes);
+    // without pixels. Returns false for an unknown class, undecodable bytes or a picture larger than
+    // PictureLimits allow, and leaves the picture unchanged; error, when given, then says why.
+    [[nodiscard]] bool LoadFromData(const std::string& className, std::vector<uint8_t> fileBytes,
+                                    std::string* error = nullptr);
 
     // Builds a picture from pixels and encodes it as the class's file format ("TBitmap" or "TPNGObject").
     // pixels.size() must be width * height and both sizes at least 1.

@@ -148,6 +148,9 @@ bool TImageListItem::CreateTexture() {
         return false;
     const int width = PowerOfTwoAtLeast(m_picture.Width());
     const int height = PowerOfTwoAtLeast(m_picture.Height());
+    // Refused before the texels are laid out: the device would refuse them anyway.
+    if (width > m_device->MaxTextureWidth() || height > m_device->MaxTextureWidth())
+        return false;
     std::vector<uint32_t> texels(static_cast<size_t>(width) * height, 0);
     const uint32_t key = ColorToARGB(m_transparentColor, 0) | 0xFF000000u;
     for (int y = 0; y < m_picture.Height(); ++y) {

@@ -211,12 +211,16 @@ void TMixer::MixVoice(TVoice& voice, float* out, int frames) const {
         out[2 * i + 1] += r * right;
         voice.Position += step;
         if (voice.Position >= count) {
-            if (voice.RepeatsLeft == 0) {
+            // A step longer than the sample (a short sound on a fast bus) passes its end more than
+            // once; every pass uses up one repeat.
+            const double passes = std::floor(voice.Position / double(count));
+            if (voice.RepeatsLeft == IAudioSample::RepeatInfinite) {
+                voice.Position -= passes * double(count);
+            } else if (passes > voice.RepeatsLeft) {
                 voice.Done = true;
             } else {
-                voice.Position -= count;
-                if (voice.RepeatsLeft != IAudioSample::RepeatInfinite)
-                    --voice.RepeatsLeft;
+                voice.Position -= passes * double(count);
+                voice.RepeatsLeft -= static_cast<uint32_t>(passes);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Picture/BmpCodec.hpp"
+#include "support/TAllocationCap.hpp"
 
 namespace {
 
@@ -73,6 +74,10 @@ TEST(BmpCodec, DecodesEveryDepthAndRowOrder) {
          {12, 2, 1, 8, 0, {0x112233, 0x445566}, {}, {1, 0, 0, 0}},
          {0xFF445566, 0xFF112233}},
         {"16 bit 555", {40, 2, 1, 16, 0, {}, {}, {0x00, 0x7C, 0x1F, 0x00}}, {0xFFFF0000, 0xFF0000FF}},
+        // The small core header has no bit fields: the default masks apply as with the info header.
+        {"16 bit core header", {12, 1, 1, 16, 0, {}, {}, {0xE0, 0x03, 0, 0}}, {0xFF00FF00}},
+        {"24 bit core header", {12, 1, 1, 24, 0, {}, {}, {0x10, 0x20, 0x30, 0}}, {0xFF302010}},
+        {"32 bit core header", {12, 1, 1, 32, 0, {}, {}, {0x10, 0x20, 0x30, 0x99}}, {0xFF302010}},
         {"16 bit 565 fields",
          {40, 1, 1, 16, 3, {}, {0xF800, 0x07E0, 0x001F}, {0xE0, 0x07, 0, 0}},
          {0xFF00FF00}},
@@ -137,4 +142,54 @@ TEST(BmpCodec, EncodedFilesDecodeToTheSamePixels) {
     const auto file32 = EncodeBmp(translucent);
     EXPECT_EQ(file32[28], 32);
     EXPECT_EQ(DecodeBmp(file32)->Pixels, translucent.Pixels);
+}
+
+// Hostile headers are refused on the header, before the pixels are allocated: a 124-byte file used
+// to cost hundreds of megabytes and seconds of decoding.
+TEST(BmpCodec, RefusesPicturesItsFileCannotHoldBeforeAllocating) {
+    struct TCase {
+        const char* Name;
+        TBmpSpec Spec;
+        const char* Error;
+    };
+    const std::vector<TCase> cases = {
+        {"RLE8 8192 x 8192 in a few bytes", {40, 8192, 8192, 8, 1, {0xFFFFFF}, {}, {0, 1}}, "cannot come from"},
+        {"1 bit 8192 x 8192 without rows", {40, 8192, 8192, 1, 0, {0, 0xFFFFFF}, {}, {0, 0}}, "cannot come from"},
+        {"24 bit wider than any texture", {40, 20000, 1, 24, 0, {}, {}, std::vector<uint8_t>(60000)},
+         "larger than 16384 x 16384"},
+        // The most negative height has no 32-bit negation.
+        {"height 0x80000000", {40, 1, INT32_MIN, 24, 0, {}, {}, {1, 2, 3, 0}}, "larger than 16384 x 16384"},
+        {"RLE4 taller than any texture", {40, 2, 70000, 4, 2, {0}, {}, {0, 1}}, "larger than"},
+    };
+    for (const TCase& c : cases) {
+        const std::vector<uint8_t> file = MakeBmp(c.Spec);
+        TAllocationCap cap(16 << 20);
+        std::string error;
+        std::optional<TPixelImage> image;
+        EXPECT_NO_THROW(image = DecodeBmp(file, &error)) << c.Name;
+        EXPECT_FALSE(image) << c.Name;
+        EXPECT_NE(error.find(c.Error), std::string::npos) << c.Name << ": " << error;
+        EXPECT_LT(cap.LargestRequest(), size_t{1} << 20) << c.Name;
+    }
+}
+
+// Runs and absolute codes past the end of a row are dropped; a pen moved far past the row by many
+// codes must not wrap around into memory before the picture (which crashed the game).
+TEST(BmpCodec, RunLengthCodesNeverLeaveTheirRow) {
+    // 2 x 2: 8.4 million runs of 255 pixels on the bottom row are 2^31 columns, then a delta past the
+    // top, and codes that would write there.
+    std::vector<uint8_t> codes;
+    codes.reserve((size_t{1} << 24) + 16);
+    for (uint32_t i = 0; i < (1u << 23) + 2; ++i)
+        codes.push_back(255), codes.push_back(1);
+    codes.insert(codes.end(), {0, 2, 255, 255, 4, 1, 0, 1});
+    const auto image = DecodeBmp(MakeBmp({40, 2, 2, 8, 1, {0, 0x00FF00}, {}, codes}));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Pixels, (std::vector<uint32_t>{0xFF000000, 0xFF000000, 0xFF00FF00, 0xFF00FF00}));
+
+    // An absolute run longer than the row, and a delta to the right of the row's end.
+    const auto clipped = DecodeBmp(MakeBmp({40, 2, 1, 8, 1, {0, 0x0000FF, 0xFF0000}, {},
+                                            {0, 4, 1, 2, 1, 2, 0, 2, 200, 0, 1, 1, 0, 1}}));
+    ASSERT_TRUE(clipped);
+    EXPECT_EQ(clipped->Pixels, (std::vector<uint32_t>{0xFF0000FF, 0xFFFF0000}));
 }

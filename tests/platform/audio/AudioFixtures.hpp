@@ -41,6 +41,7 @@ constexpr uint8_t XmC6 = 73;
 // bpm = tempo (a tick lasts 2.5 / bpm seconds).
 std::vector<uint8_t> MakeXm(const std::vector<TXmRow>& rows, int speed, int bpm);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> ReadFile(const std::string& path);
 
 // Measurements over frames [from, to) of captured stereo output, on the left channel.
 double Rms(const std::vector<float>& stereo, size_t from, size_t to);

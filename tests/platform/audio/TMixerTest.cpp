@@ -90,6 +90,27 @@ TEST_F(MixerFixture, BusFrequencyScalesThePlaybackRate) {
     }
 }
 
+// A short sound on a fast bus steps past its end by more than its length each frame: every pass
+// counts as one play, and the voice never reads past the sample (it did once its repeats ran on).
+TEST_F(MixerFixture, StepsLongerThanTheSampleUseUpOneRepeatPerPass) {
+    auto sample = Wave({0.25f, 0.25f, 0.25f});  // 3 frames
+    bus->SetFrequency(22050 * 7);               // 7 frames per output frame: 2 passes and a bit
+    sample->SetRepeats(4);                      // 5 plays: 15 frames
+    bus->Play(*sample);
+    std::vector<float> out = device.Render(4);  // at sample frames 0, 7 and 14 of the 15
+    EXPECT_GT(out[2 * 2], 0.0f);
+    EXPECT_EQ(out[2 * 3], 0.0f);
+    EXPECT_FALSE(sample->IsPlaying());
+
+    sample->SetRepeats(IAudioSample::RepeatInfinite);
+    bus->SetFrequency(0x7FFFFFFF);
+    bus->Play(*sample);
+    out = device.Render(1000);
+    for (float v : out)
+        ASSERT_NEAR(v, 0.25f, 1e-6f);
+    sample->Stop();
+}
+
 TEST_F(MixerFixture, DestroyingABusSilencesItsVoices) {
     auto sample = Wave(Constant(0.25f, 1.0));
     bus->Play(*sample);
