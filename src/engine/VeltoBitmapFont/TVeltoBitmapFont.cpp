@@ -191,7 +191,7 @@ void TVeltoBitmapFont::TextOutEx(int x, int y, float angle, float scaleX, float 
             m_renderer.SetTexCoords({r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom},
                                     {r.Left, r.Bottom});
             m_renderer.Rotate(penX + w * 0.5f, penY + h * 0.5f, m_charRotation);
-            m_renderer.RotateScale(centerX, centerY, angle, scaleX * m_textureScale, scaleY * m_textureScale);
+            m_renderer.RotateScale(centerX, centerY, angle, scaleX, scaleY);
             m_renderer.DrawQuad();
         }
         penX += static_cast<float>(size.Width + m_spacing);

@@ -134,7 +134,8 @@ public:
     int CharMap(uint8_t code) const { return m_charMap[code]; }
     const TGlyphRect& GlyphRect(int entry) const { return m_glyphRects[static_cast<size_t>(entry)]; }
     const TGlyphSize& GlyphSize(int entry) const { return m_glyphSizes[static_cast<size_t>(entry)]; }
-    // Below 1 when the device's texture size limit forced a smaller sheet.
+    // Below 1 when the device's texture size limit forced a smaller sheet: its glyphs are painted at
+    // that scale and stretched back when drawn. Glyph and cell sizes are screen pixels either way.
     float TextureScale() const { return m_textureScale; }
     bool OwnTexture() const { return m_ownTexture; }
     // The system-font sheet (kept after a return to image mode until the next sheet); nullptr before.

@@ -60,7 +60,7 @@ void TVeltoBitmapFont::CreateFromSystemFont(const std::string& name, const std::
     m_fontName = name;
     m_textureScale = 1;
 
-    // 2.-4. The sheet side, shrunk (and the glyphs with it) to the device's largest texture.
+    // The sheet side, shrunk (and the glyphs painted on it with it) to the device's largest texture.
     const bool fixedCells = (styles & kFixedCells) != 0;
     const bool italicProportional = (styles & FontStyle::Italic) != 0 && !fixedCells;
     int side = SheetSide(static_cast<int>(chars.size()), size, fixedCells);
@@ -81,10 +81,13 @@ void TVeltoBitmapFont::CreateFromSystemFont(const std::string& name, const std::
         return;
     }
 
-    // 7. The default glyph size.
+    // 7. The default glyph size. Glyph and cell sizes are kept in screen pixels: a sheet shrunk to the
+    // device's limit holds its glyphs painted smaller, and they are stretched back to their size when
+    // drawn, so text keeps its size on every device (and loses only detail).
+    const auto onScreen = [this](int sheetPixels) { return RoundHalfEven(sheetPixels / m_textureScale); };
     const TTextExtent cell = font->Extent(fixedCells ? "W" : "a");
-    m_cellWidth = cell.Width;
-    m_cellHeight = cell.Height;
+    m_cellWidth = onScreen(cell.Width);
+    m_cellHeight = onScreen(cell.Height);
 
     // 8. Glyphs left to right in rows, 2 pixels apart; at most 255 characters.
     TCoverageBitmap sheet(side, side);
@@ -101,8 +104,8 @@ void TVeltoBitmapFont::CreateFromSystemFont(const std::string& name, const std::
             h += 2;
         }
         if (fixedCells) {
-            w = m_cellWidth;
-            h = m_cellHeight;
+            w = cell.Width;
+            h = cell.Height;
         }
         if (x + w + 2 > side) {
             x = 0;
@@ -113,7 +116,7 @@ void TVeltoBitmapFont::CreateFromSystemFont(const std::string& name, const std::
         font->Paint(glyph, sheet, x, y);
         const int k = italicProportional ? -1 : 1;
         const auto s = static_cast<float>(side);
-        m_glyphSizes[code] = {w, h};
+        m_glyphSizes[code] = {onScreen(w), onScreen(h)};
         m_glyphRects[code] = {static_cast<float>(x) / s, static_cast<float>(y) / s,
                               static_cast<float>(x + w + k) / s, static_cast<float>(y + h + 1) / s};
         onSheet[code] = true;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/Core/HostPath.hpp"
+#include "engine/Core/ListIndexError.hpp"
 #include "engine/Core/Platform/Application.hpp"
 #include "engine/VeltoImageList/OilFile.hpp"
 #include "engine/VeltoImageList/TVeltoImageList.hpp"
@@ -53,7 +54,8 @@ void TImageListCollection::LoadFromFile(const std::string& fileName) {
         bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     if (!file.is_open() || file.bad()) {
         // A plain box: the application's title as caption, OK only.
-        ShowMessage("Cannot be loaded - file error or file crypted!", "", false);
+        const std::string title = m_owner && m_owner->Host().App ? m_owner->Host().App->Title() : "";
+        ShowMessage("Cannot be loaded - file error or file crypted!", title, false);
         return;
     }
     LoadFromStream(bytes);
@@ -84,7 +86,8 @@ TImageListItem* TImageListCollection::Find(const std::string& name) const {
 }
 
 TImageListItem& TImageListCollection::Items(int index) const {
-    assert(index >= 0 && index < Count());
+    if (index < 0 || index >= Count())
+        RaiseListIndexError(index);
     return *m_items[static_cast<size_t>(index)];
 }
 
@@ -94,7 +97,7 @@ TImageListItem& TImageListCollection::Add() {
 }
 
 void TImageListCollection::Delete(int index) {
-    assert(index >= 0 && index < Count());
+    Items(index);
     m_items.erase(m_items.begin() + index);
 }
 

@@ -39,10 +39,11 @@ public:
     TImageListItem* Find(const std::string& name) const;
 
     int Count() const { return static_cast<int>(m_items.size()); }
-    // index must lie in 0 .. Count - 1.
+    // Throws std::out_of_range "List index out of bounds (<index>)" when index is not in
+    // 0 .. Count - 1, as every collection of the engine does.
     TImageListItem& Items(int index) const;
     TImageListItem& Add();
-    // Removing an item releases its texture, device reference and picture.
+    // Removing an item releases its texture, device reference and picture. Index errors as Items.
     void Delete(int index);
     void Clear() { m_items.clear(); }
 

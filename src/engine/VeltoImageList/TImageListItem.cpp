@@ -61,6 +61,10 @@ TVeltoImageList* TImageListItem::ImageList() const {
     return m_collection.Owner();
 }
 
+bool TImageListItem::HasScreen() const {
+    return ImageList() && ImageList()->VeltoScreen();
+}
+
 void TImageListItem::Assign(const TImageListItem& source) {
     m_name = source.m_name;
     m_picture = source.m_picture;

@@ -62,8 +62,11 @@ public:
 
     // Texels: A8R8G8B8, the picture at the top left, every other texel 0; nullptr until built.
     const ITexture* Texture() const { return m_texture.get(); }
-    // Set while the item is bound to its list's renderer (after LoadTexture with a device).
+    // Set while the item is bound to its list's renderer (after LoadTexture with a device). An item
+    // whose list has a screen is unbound while that screen's device is being reset.
     bool Attached() const { return m_renderer != nullptr; }
+    // The item's list has a screen (an item of a loose collection has none).
+    bool HasScreen() const;
 
     // Builds the texture on the list's screen device (see the .cpp for the steps). Throws
     // std::runtime_error "Unknown picture file extension (.ext)" for a Filepath of another kind.

@@ -122,7 +122,8 @@ public:
     // Ends the frame, takes a requested screenshot and presents.
     void EndScene();
     // Rebuilds the device for the current settings. false when there is no device or the reset
-    // failed; then frames are skipped and the next BeginScene tries again.
+    // failed; then frames are skipped and the next BeginScene tries again. The first failure after a
+    // working device is reported in a message box (kResetError); the retries are not.
     [[nodiscard]] bool ResetDevice();
 
     // Sets the device's blend factors from the table of modes 0..13 (other values: mode 0's
@@ -158,6 +159,12 @@ private:
         "files that match\nthe installed DirectX DLLs.";
     static constexpr const char* kNoDeviceError = "Could not find any compatible Direct3D\ndevices.";
 
+public:
+    static constexpr const char* kResetError =
+        "The display could not be switched to the new mode.\nThe game goes on and tries again.";
+
+private:
+
     TPoolType m_pool = TPoolType::plManaged;
     float m_scaleX = 1, m_scaleY = 1;
     int m_centerX = 0, m_centerY = 0;
@@ -189,5 +196,7 @@ private:
     bool m_inScene = false;
     // A reset failed: frames stay skipped until a later reset succeeds.
     bool m_resetPending = false;
+    // The failure of the pending reset was shown; cleared when a reset succeeds.
+    bool m_resetFailureReported = false;
     std::string m_screenshot;
 };

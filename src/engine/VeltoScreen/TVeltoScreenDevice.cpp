@@ -154,9 +154,14 @@ bool TVeltoScreen::ResetDevice() {
     // 3.-4. New presentation parameters and the reset itself.
     if (!m_device->Reset(BuildPresentParams())) {
         m_resetPending = true;
+        if (!m_resetFailureReported && Host().App) {
+            m_resetFailureReported = true;
+            Host().App->MessageBox(kResetError, "Error", TMsgButtons::OK, TMsgIcon::Error);
+        }
         return false;
     }
     m_resetPending = false;
+    m_resetFailureReported = false;
     // 5. Cursor, states, device objects, event.
     ShowCursor(m_showMouseCursor);
     m_device->SetSourceBlend(source);

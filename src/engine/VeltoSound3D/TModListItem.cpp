@@ -54,9 +54,10 @@ void TModListItem::Load() {
         if (!stream->SetNotificationPositions(std::move(marks))) {
             throw std::runtime_error("Error creating Notify environment");
         }
+        if (!player->Load(bytes.data(), bytes.size()))
+            throw std::runtime_error("Error loading module: " + FileName);
         if (!m_thread)
             m_thread = std::make_unique<TModPlugEventThread>([this] { Service(); });
-        player->Load(bytes.data(), bytes.size());
         m_player = std::move(player);
         m_streamBuffer = std::move(stream);
     } catch (...) {

@@ -44,8 +44,9 @@ public:
 
     // Reads the file and prepares the player, the stream and the paused refill thread. Raises
     // "Cannot open file \"" + FileName + "\"" when the file cannot be read, the library error of
-    // TVeltoSound3D::AcquireModuleLibrary, "Error querying for Notify interface" or "Error creating
-    // Notify environment"; the item then stays not loaded. Nothing happens when already loaded.
+    // TVeltoSound3D::AcquireModuleLibrary, "Error querying for Notify interface", "Error creating
+    // Notify environment" or "Error loading module: " + FileName when the player cannot read the
+    // file (corrupt or empty); the item then stays not loaded. Nothing happens when already loaded.
     void Load();
     // Loads when needed, silences the buffer and plays on from where the module stopped: the music is
     // heard from the next refilled half, up to one or two seconds later.

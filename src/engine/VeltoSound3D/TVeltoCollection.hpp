@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/Core/ListIndexError.hpp"
 
 class TVeltoSound3D;
 
@@ -18,18 +19,19 @@ public:
     TVeltoCollection& operator=(const TVeltoCollection&) = delete;
 
     int Count() const { return static_cast<int>(m_items.size()); }
-    // index in 0 .. Count() - 1.
+    // Raises the list index error (ListIndexError.hpp) outside 0 .. Count() - 1.
     TItem& Items(int index) const {
-        assert(index >= 0 && index < Count());
+        if (index < 0 || index >= Count())
+            RaiseListIndexError(index);
         return *m_items[static_cast<size_t>(index)];
     }
     TItem& Add() {
         m_items.push_back(std::make_unique<TItem>(m_owner));
         return *m_items.back();
     }
-    // index in 0 .. Count() - 1. The item is removed from the list before it is destroyed.
+    // The item is removed from the list before it is destroyed. Index errors as Items.
     void Delete(int index) {
-        assert(index >= 0 && index < Count());
+        Items(index);
         std::unique_ptr<TItem> item = std::move(m_items[static_cast<size_t>(index)]);
         m_items.erase(m_items.begin() + index);
     }

@@ -170,7 +170,12 @@ void TSprite::Draw() {
     if (!Visible || !m_image)
         return;
     if (!m_image->Attached()) {
-        // Shown on every frame until the picture can be drawn; the answer does not matter.
+        // A screen whose device is being reset (or whose reset failed) has taken the renderer away:
+        // the sprite shows again once a reset succeeds, and the screen has told the player already.
+        if (m_image->HasScreen())
+            return;
+        // Without a screen the picture can never be drawn: asked on every frame, the answer does not
+        // matter.
         if (IApplication* app = m_engine.Host().App)
             app->MessageBox("No VeltoImageList assigned to sprite!", "Error", TMsgButtons::OKCancel);
         return;

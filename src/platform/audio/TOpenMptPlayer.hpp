@@ -16,7 +16,7 @@ public:
     TOpenMptPlayer(const TOpenMptPlayer&) = delete;
     TOpenMptPlayer& operator=(const TOpenMptPlayer&) = delete;
 
-    bool Load(const uint8_t* data, size_t size) override;
+    [[nodiscard]] bool Load(const uint8_t* data, size_t size) override;
     void SetWaveFormat(int32_t rate, int32_t channels, int32_t bits) override;
     uint32_t Render(uint8_t* buffer, uint32_t bytes) override;
     void SetMixerOptions(uint32_t flags) override { m_options = flags; }

@@ -72,7 +72,7 @@ public:
     void PostClose();
     std::size_t PendingEvents() const { return m_events.size(); }
 
-    const std::string& Title() const { return m_title; }
+    const std::string& Title() const override { return m_title; }
     THeadlessWindow& Window() { return m_window; }
     const std::vector<TRecordedMessageBox>& MessageBoxes() const { return m_messageBoxes; }
     // The next message box gets this answer instead of the default (OK, or Yes when offered).

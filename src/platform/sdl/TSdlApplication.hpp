@@ -33,6 +33,7 @@ public:
     TSdlApplication& operator=(const TSdlApplication&) = delete;
 
     void SetTitle(const std::string& title) override { m_title = title; }
+    const std::string& Title() const override { return m_title; }
     void SetIdleHandler(TIdleHandler handler) override { m_idle = std::move(handler); }
     bool HasIdleHandler() const override { return static_cast<bool>(m_idle); }
     TIdleHandler IdleHandler() const override { return m_idle; }

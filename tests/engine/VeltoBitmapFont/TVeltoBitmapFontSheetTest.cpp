@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 
@@ -191,15 +192,44 @@ TEST(BitmapFontSheetLimitTest, ADevicesTextureLimitShrinksTheSheetAndItsGlyphs) 
     rig.Screen->Initialize();
 
     // Size 21 asks for 512; the device takes 256, so the face is painted at half the dots per inch:
-    // 21 x 48 / 72 = 14 pixels, and drawing scales the glyphs back up by 1 / 0.5.
+    // 21 x 48 / 72 = 14 pixels, and the glyphs are stretched back by 1 / 0.5 on the screen.
     font.CreateFromSystemFont("Arial", "", 21, 0);
     EXPECT_FLOAT_EQ(font.TextureScale(), 0.5f);
     EXPECT_EQ(font.SheetTexture()->Width(), 256);
     std::unique_ptr<IFont> face = rig.Fonts.CreateFont({"Arial", 14, 0});
-    EXPECT_EQ(font.CellWidth(), face->Extent("a").Width);
-    EXPECT_EQ(font.CellHeight(), face->LineHeight());
+    EXPECT_EQ(font.CellWidth(), 2 * face->Extent("a").Width);
+    EXPECT_EQ(font.CellHeight(), 2 * face->LineHeight());
 
     // Within the limit nothing shrinks.
     font.CreateFromSystemFont("Arial", "", 20, 0);
     EXPECT_FLOAT_EQ(font.TextureScale(), 1);
+}
+
+// The same text on a device whose texture limit halves the sheet keeps its size on the screen, within
+// what painting the face at half size changes in its metrics (it used to come out at a quarter).
+TEST(BitmapFontSheetLimitTest, TextKeepsItsSizeOnADeviceWithASmallTextureLimit) {
+    // Inked columns and rows of the text drawn at (100, 100), as the width and height it covers.
+    const auto inkedSize = [](int textureLimit) {
+        TLimitedGraphics graphics(textureLimit);
+        TFontTestRig rig(&graphics);
+        TVeltoBitmapFont font(&rig.Form);
+        rig.Screen->Initialize();
+        font.CreateFromSystemFont("Arial", "", 21, 0);
+        const std::vector<uint32_t> frame = rig.Frame([&] { font.TextOut(100, 100, 0, 1, 1, 0xFFFFFFFFu, "WMW", 0); });
+        int left = 800, right = -1, top = 600, bottom = -1;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                if ((frame[static_cast<size_t>(y) * 800 + x] & 0xFF) > 0x40) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return std::pair{right - left + 1, bottom - top + 1};
+    };
+    const auto [fullWidth, fullHeight] = inkedSize(4096);
+    const auto [limitedWidth, limitedHeight] = inkedSize(256);
+    ASSERT_GT(fullWidth, 20);
+    EXPECT_NEAR(limitedWidth, fullWidth, fullWidth * 0.15);
+    EXPECT_NEAR(limitedHeight, fullHeight, fullHeight * 0.2);
 }

@@ -108,6 +108,7 @@ TEST_F(TListFixture, LoadFromFileTakesGameNamesAndReportsUnreadableFiles) {
     }
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
+    App.SetTitle("Zarnix");
     Items.LoadFromFile("Data\\t.oil");
     EXPECT_EQ(Items.Count(), 1);
     Items.LoadFromFile("Data\\missing.oil");
@@ -117,7 +118,25 @@ TEST_F(TListFixture, LoadFromFileTakesGameNamesAndReportsUnreadableFiles) {
     EXPECT_EQ(Items.Count(), 1);  // unchanged
     ASSERT_EQ(App.MessageBoxes().size(), 1u);
     EXPECT_EQ(App.MessageBoxes()[0].Text, "Cannot be loaded - file error or file crypted!");
+    // A plain box: the application's title is its caption.
+    EXPECT_EQ(App.MessageBoxes()[0].Caption, "Zarnix");
     EXPECT_EQ(App.MessageBoxes()[0].Buttons, TMsgButtons::OK);
+}
+
+// An index outside the list is the collection's error, in every build (it used to be an assert, so
+// a release build read past the list).
+TEST_F(TListFixture, IndexOutsideTheListRaisesTheListIndexError) {
+    Items.LoadFromStream(WriteOilFile({Item("only")}));
+    for (int index : {-1, 1, 1000}) {
+        try {
+            (void)Items.Items(index);
+            ADD_FAILURE() << index;
+        } catch (const std::out_of_range& error) {
+            EXPECT_EQ(std::string(error.what()), "List index out of bounds (" + std::to_string(index) + ")");
+        }
+        EXPECT_THROW(Items.Delete(index), std::out_of_range) << index;
+    }
+    EXPECT_EQ(Items.Count(), 1);
 }
 
 TEST(TImageListItem, PictureSizesTilesAndThePowerOfTwoRule) {

@@ -63,6 +63,9 @@ TEST_F(Sound3DFixture, FindMatchesNamesExactly) {
     }
     EXPECT_EQ(sound3D->ModList().Find("menumusic"), &mod);
     EXPECT_EQ(sound3D->ModList().Find("MenuMusic"), nullptr);
+    // Outside the list: the collection's index error, not a read past the list.
+    EXPECT_THROW(sounds.Items(2), std::out_of_range);
+    EXPECT_THROW(sound3D->ModList().Delete(-1), std::out_of_range);
 }
 
 TEST_F(Sound3DFixture, ListsBelongOnlyToASoundComponent) {

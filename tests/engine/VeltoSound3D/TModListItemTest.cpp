@@ -163,6 +163,25 @@ TEST_F(ModPlay, LoadFailuresLeaveTheModuleUnloaded) {
                      "your path!");
     }
     EXPECT_FALSE(mod.Loaded());
+    device.SetModuleLibraryAvailable(true);
+
+    // A file the player cannot read (corrupt, or empty) is a failure too: it used to count as
+    // loaded and play silence without a word.
+    for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>{'n', 'o', 't', ' ', 'x', 'm'}, std::vector<uint8_t>{}}) {
+        const std::string file = dir.File("corrupt.xm");
+        WriteFile(file, bytes);
+        TModListItem& corrupt = sound3D->ModList().Add();
+        corrupt.FileName = file;
+        try {
+            corrupt.Play();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), "Error loading module: " + file);
+        }
+        EXPECT_FALSE(corrupt.Loaded());
+        EXPECT_FALSE(device.ModuleLibraryOpen());
+        EXPECT_EQ(ThreadCount(), before);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "SpriteProbe.hpp"
 #include "engine/VeltoImageList/HeadlessScreen.hpp"
+#include "engine/VeltoScreen/RecordingGraphics.hpp"
 
 namespace {
 
@@ -273,4 +274,51 @@ TEST_F(TSpriteFixture, DrawingWithAnUnattachedImageAsksEveryFrame) {
     EXPECT_EQ(S.App.MessageBoxes()[1].Text, "No VeltoImageList assigned to sprite!");
     EXPECT_EQ(S.App.MessageBoxes()[1].Caption, "Error");
     EXPECT_EQ(S.App.MessageBoxes()[1].Buttons, TMsgButtons::OKCancel);
+}
+
+// A refused reset (full screen turned down) takes every picture's renderer away until a reset
+// succeeds. The player is told once; sprites draw nothing meanwhile (they used to open a box each,
+// every frame) and show again after the reset.
+TEST(TSpriteReset, FailedDeviceResetIsReportedOnceAndSpritesWaitForTheNextReset) {
+    TSteppedClock clock;
+    THeadlessApplication app(clock);
+    TRecordingGraphics graphics;
+    TComponent form(nullptr);
+    THost host;
+    host.App = &app;
+    host.Clock = &clock;
+    host.Graphics = &graphics;
+    form.SetHost(host);
+    TVeltoImageList list(&form);
+    auto screen = std::make_unique<TVeltoScreen>(&form);
+    TVeltoSprite engine(&form);
+    screen->Initialize();
+    TImageListItem& item = AddPicture(list, "ship", 2, 2, std::vector<uint32_t>(4, kSolid));
+    list.InitTextures();
+    auto* sprite = new TSprite(engine);
+    sprite->SetImage(&item);
+    const auto frame = [&] {
+        screen->Clear(0, 0, 0, 0);
+        screen->BeginScene();
+        engine.DrawAll();
+        screen->EndScene();
+        std::vector<uint32_t> pixels;
+        screen->Device()->ReadBackBuffer(pixels);
+        return pixels[0];
+    };
+    ASSERT_NE(frame(), 0u);
+
+    graphics.Last->FailResets = true;
+    screen->ToggleFullScreen();
+    for (int i = 0; i < 3; ++i)
+        frame();
+    ASSERT_EQ(app.MessageBoxes().size(), 1u);
+    EXPECT_EQ(app.MessageBoxes()[0].Text, TVeltoScreen::kResetError);
+    EXPECT_FALSE(item.Attached());
+
+    graphics.Last->FailResets = false;
+    frame();  // the reset runs in this frame, which is skipped
+    EXPECT_NE(frame(), 0u);
+    EXPECT_EQ(app.MessageBoxes().size(), 1u);
+    screen.reset();
 }

@@ -111,6 +111,8 @@ public:
     virtual ~IApplication() = default;
 
     virtual void SetTitle(const std::string& title) = 0;
+    // The title set by SetTitle (empty before); plain message boxes use it as their caption.
+    virtual const std::string& Title() const = 0;
 
     // The application has exactly one idle handler: setting one replaces the previous one, and an
     // empty function clears it.

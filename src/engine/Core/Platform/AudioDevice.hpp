@@ -102,7 +102,7 @@ public:
 
     virtual ~IModulePlayer() = default;
     // Takes the whole module file; false when it is not a module the player can read.
-    virtual bool Load(const uint8_t* data, size_t size) = 0;
+    [[nodiscard]] virtual bool Load(const uint8_t* data, size_t size) = 0;
     virtual void SetWaveFormat(int32_t rate, int32_t channels, int32_t bits) = 0;
     // Writes the next bytes of rendered sound (whole frames); returns the bytes written, 0 when the
     // module has ended (only without LoopFlag). The rest of the buffer is left untouched.
