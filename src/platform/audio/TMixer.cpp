@@ -57,7 +57,8 @@ void PositionalGains(const TMixer::TBus& bus, float& left, float& right) {
 
 }  // namespace
 
-TMixer::TMixer(int32_t outputRate) : m_outputRate(outputRate) {
+TMixer::TMixer(int32_t outputRate)
+    : m_outputRate(outputRate), m_release(static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * outputRate)))) {
     assert(outputRate > 0);
 }
 
@@ -179,7 +180,27 @@ int TMixer::Mix(float* out, int frames) {
         if (stream.Playing)
             marksReached += MixStream(stream, out, frames);
     }
+    Limit(out, frames);
     return marksReached;
+}
+
+// A peak limiter on both channels together: the gain drops at once to what keeps the louder channel
+// at the ceiling (so no sample ever passes it) and comes back smoothly, so several explosions over
+// the music are turned down for a moment instead of clipping. Below the ceiling with the gain back at
+// 1, samples pass untouched.
+void TMixer::Limit(float* out, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const float peak = std::max(std::fabs(out[2 * i]), std::fabs(out[2 * i + 1]));
+        const float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        if (needed < m_limiterGain)
+            m_limiterGain = needed;
+        else
+            m_limiterGain = std::min(needed, m_limiterGain + (1.0f - m_limiterGain) * m_release);
+        if (m_limiterGain < 1.0f) {
+            out[2 * i] *= m_limiterGain;
+            out[2 * i + 1] *= m_limiterGain;
+        }
+    }
 }
 
 // Linear interpolation between neighbouring frames; the bus's rate scales the step through the

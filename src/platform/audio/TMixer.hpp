@@ -56,8 +56,15 @@ public:
     void SetStreamMarks(TStream* stream, std::vector<TStreamMark> marks);
 
     // Mixes the next frames of output into out (interleaved stereo, overwritten) and returns how many
-    // stream marks were reached on the way.
+    // stream marks were reached on the way. The sum passes the master bus's limiter: no sample of out
+    // is ever above kCeiling in magnitude, so nothing clips on the way to 16 bits; a mix that stays
+    // below the ceiling passes unchanged.
     int Mix(float* out, int frames);
+
+    // The master bus's ceiling: 1 dB below full scale.
+    static constexpr float kCeiling = 0.891251f;
+    // How long the limiter takes to give back most (1 - 1/e) of a gain reduction.
+    static constexpr double kReleaseSeconds = 0.08;
     // Number of writes into any stream so far (a test output waits on it after a mark was reached).
     uint64_t StreamWrites() const { return m_streamWrites.load(); }
 
@@ -66,6 +73,7 @@ private:
 
     void MixVoice(TVoice& voice, float* out, int frames) const;
     int MixStream(TStream& stream, float* out, int frames) const;
+    void Limit(float* out, int frames);
 
     const int32_t m_outputRate;
     mutable std::mutex m_mutex;
@@ -73,4 +81,7 @@ private:
     std::list<TStream> m_streams;
     std::vector<TVoice> m_voices;
     std::atomic<uint64_t> m_streamWrites{0};
+    // The limiter's gain now (1 when it is not reducing) and its step back toward 1 per frame.
+    float m_limiterGain = 1.0f;
+    const float m_release;
 };
