@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Core/Platform/RenderDevice.hpp"
+#include "platform/software/SimdSpan.hpp"
 
 class TSoftwareTexture;
 
@@ -13,10 +14,20 @@ class TSoftwareTexture;
 // both draw a pixel), affine u/v, nearest or bilinear texel with coordinates clamped to the texture, colour =
 // texture x diffuse, then the blend (PixelMath.hpp).
 //
+// The rasteriser may be limited to a band of rows: it then draws exactly the pixels of those rows that
+// it would draw without the limit, so that bands drawn on several threads give the whole frame. Spans
+// of one diffuse colour with nearest texels run several pixels per step (SimdSpan.hpp) where the
+// processor allows, with the same results.
+//
 // The rasteriser does not own the target or the texture; both must outlive the draws that use them.
 class TSoftwareRasterizer {
 public:
+    // Also resets the band to all rows.
     void SetTarget(uint32_t* pixels, int width, int height);
+    // Draws only rows first .. last - 1 (clipped to the target).
+    void SetRows(int first, int last);
+    // Plain, or a level BestSimdLevel() allows (the default is the best).
+    void SetSimdLevel(TSimdLevel level) { m_simd = level; }
     // nullptr draws with the diffuse colour alone.
     void SetTexture(const TSoftwareTexture* texture) { m_texture = texture; }
     void SetBlend(TBlendFactor source, TBlendFactor dest);
@@ -41,17 +52,24 @@ public:
     };
 
 private:
-    enum class TBlendKind { Replace, Alpha, Add, Generic };
+    enum class TBlendKind { Replace, Alpha, Add, AlphaAdd, Generic };
 
     bool DrawAxisAlignedQuad(const TSnapped* v);
     void DrawTriangle(const TSnapped& a, const TSnapped& b, const TSnapped& c);
     void ShadeSpan(int y, int x0, int x1, const TSpan& span);
     template <bool Textured, bool Gouraud, bool Linear, TBlendKind Kind>
     void ShadeSpanAs(uint32_t* out, int count, const TSpan& span) const;
+    // Shades what it can of pixels first .. last - 1 of a span several pixels per step; returns how
+    // many it shaded, from first on.
+    int ShadeSpanSimd(uint32_t* out, int first, int last, int64_t fixedU, int64_t fixedV, int64_t fixedDu,
+                      int64_t fixedDv, TSimdBlend blend) const;
 
     uint32_t* m_pixels = nullptr;
     int m_width = 0;
     int m_height = 0;
+    int m_firstRow = 0;
+    int m_lastRow = 0;
+    TSimdLevel m_simd = BestSimdLevel();
     const TSoftwareTexture* m_texture = nullptr;
     TBlendFactor m_source = TBlendFactor::SrcAlpha;
     TBlendFactor m_dest = TBlendFactor::InvSrcAlpha;

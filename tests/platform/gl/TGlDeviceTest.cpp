@@ -281,6 +281,26 @@ TEST_F(GlDevice, FreelyTurnedTexturesPickTheSameTexelsAlmostEverywhere) {
         12 * 45 * 18 / 100);
 }
 
+// The image list's pictures lie at the top left of power-of-two textures with a margin of 0 texels,
+// which the software device does not keep; quads that reach into the margin must still show it.
+TEST_F(GlDevice, PicturesWithAMarginOfClearTexelsMatchTheSoftwareDevice) {
+    ExpectSameFrame([](IRenderDevice& d) {
+        std::vector<uint32_t> texels(64 * 64, 0u);
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 40; ++x)
+                texels[y * 64 + x] = 0xFF000000u | (x * 6u << 16) | (y * 5u << 8) | 0x40u;
+        }
+        auto texture = d.CreateTexture(64, 64, TTextureFormat::A8R8G8B8, texels.data(), 64 * 4);
+        d.SetTexture(texture.get());
+        d.Clear(0xFF204060u);
+        Quad(d, 20, 20, 64, 64, 0xFEFEFEFEu);
+        Quad(d, 120, 20, 128, 128, 0xFFFFFFFFu, 0, true);
+        Quad(d, 300, 40, 100, 90, 0xC0FFFFFFu, 90);
+        Blend(d, TBlendFactor::One, TBlendFactor::One);
+        Quad(d, 450, 300, 200, 150, 0x80808080u, 180);
+    });
+}
+
 TEST_F(GlDevice, ResetKeepsTexturesAndResizesTheBackBuffer) {
     const uint32_t texel = 0xFF123456u;
     auto texture = m_gl->CreateTexture(1, 1, TTextureFormat::A8R8G8B8, &texel, 4);

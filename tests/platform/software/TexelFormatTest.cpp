@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/software/TSoftwareTexture.hpp"
 #include "platform/software/TexelFormat.hpp"
@@ -42,4 +43,28 @@ TEST(TexelFormat, SixteenBitTexturesKeepTheirRawWordsWithoutPadding) {
     EXPECT_EQ(raw[3], 0x000F);
     EXPECT_EQ(texture->Argb()[0], 0xFF000000u);
     EXPECT_EQ(texture->Argb()[3], 0x000000FFu);
+}
+
+// A picture at the top left of a power-of-two texture: only its rectangle of texels is kept for
+// drawing, while the whole level, margin of 0 included, still reads as given.
+TEST(SoftwareTexture, KeepsThePicturesRectangleAndReadsTheWholeLevel) {
+    std::vector<uint32_t> level(8 * 4, 0u);
+    level[0] = 0xFF102030u;
+    level[2 * 8 + 4] = 0x01000000u;  // the lowest, rightmost texel that is not 0
+    level[1 * 8 + 1] = 0x00000001u;
+    auto texture = TSoftwareTexture::Create(8, 4, TTextureFormat::A8R8G8B8, level.data(), 32);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 8);
+    EXPECT_EQ(texture->ContentWidth(), 5);
+    EXPECT_EQ(texture->ContentHeight(), 3);
+    EXPECT_EQ(texture->Argb()[2 * 5 + 4], 0x01000000u);
+    EXPECT_EQ(texture->Pitch(), 32);
+    EXPECT_EQ(std::memcmp(texture->Texels(), level.data(), level.size() * 4), 0);
+    EXPECT_EQ(texture->FullArgb(), level);
+
+    const std::vector<uint32_t> clear(4, 0u);
+    auto empty = TSoftwareTexture::Create(2, 2, TTextureFormat::A8R8G8B8, clear.data(), 8);
+    EXPECT_EQ(empty->ContentWidth(), 0);
+    EXPECT_EQ(empty->ContentHeight(), 0);
+    EXPECT_EQ(std::memcmp(empty->Texels(), clear.data(), 16), 0);
 }
