@@ -13,6 +13,8 @@ struct THighScore {
     std::string Place;
     std::string Name;
     std::string Score;
+
+    bool operator==(const THighScore&) const = default;
 };
 
 // The current island group; the play state steps its volley counter.

@@ -17,6 +17,8 @@
 #include "game/shell/FormAudioLists.hpp"
 #include "game/shell/FormInputSettings.hpp"
 #include "game/shell/GameGlobals.hpp"
+#include "game/shell/HighScoreTable.hpp"
+#include "game/shell/SettingsFile.hpp"
 
 TForm1::TForm1(const THost& host) : TComponent(nullptr) {
     SetHost(host);
@@ -116,7 +118,7 @@ void TForm1::FormCreate() {
     Game.MusicOn = true;
     Game.SoundOn = true;
     Game.PlayerInfo.clear();
-    Game.HighScores = TGameGlobals::DefaultHighScores();
+    ResetHighScores();
     Game.KeyPressed.fill(false);
     // The menu pictures.
     VeltoImageList1->ImageList().LoadFromFile("Data\\data.oil");
@@ -136,6 +138,8 @@ void TForm1::FormCreate() {
     VeltoFont1->SetColor(0xFFFFFFFF);
     // Point sampling: the art is drawn for whole pixels.
     VeltoScreen1->SetFiltering(false);
+    // The settings file; it may switch to full screen at once.
+    LoadConfig();
     // The face the stage captions are drawn in.
     VeltoFont1->SetFont("Friday13", 30, 0);
     VeltoFont1->Red = 255;
