@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "THeadlessRun.hpp"
-#include "engine/Picture/PngCodec.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "game/TestGameFolder.hpp"
 #include "game/shell/GameGlobals.hpp"
-#include "game/shell/GameImage.hpp"
 #include "game/shell/HighScoreTable.hpp"
 #include "game/shell/TForm1.hpp"
 
@@ -131,19 +129,6 @@ TEST_F(HighScoreRows, EachTextIsCentredOnItsColumn) {
     EXPECT_NEAR(extent(100, 250), 177, 4);
     EXPECT_NEAR(extent(250, 530), 390, 4);
     EXPECT_NEAR(extent(530, 700), 608, 4);
-}
-
-TEST_F(HighScoreRows, DISABLED_Capture) {
-    Game.HighScores[1] = {"2", "Bob", "950"};
-    TVeltoScreen& screen = *m_run.Form().VeltoScreen1;
-    Game.StateTicks = 30;
-    screen.Clear(0, 0, 0, 0);
-    screen.BeginScene();
-    DrawPicture("scr_hiscr", 75, 62);
-    DrawPicture("mainback", 0, 0);
-    DrawHighScores();
-    screen.EndScene();
-    ASSERT_TRUE(m_run.WriteCapture("/tmp/zarnix-highscores.png"));
 }
 
 }  // namespace
