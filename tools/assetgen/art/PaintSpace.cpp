@@ -58,17 +58,21 @@ void StarField(cairo_t* cr, double w, double h, int count, uint32_t seed, double
 }
 
 // Nebula clouds as colour and opacity; periodic along y so the layer tiles vertically. Two warped
-// noise fields make soft clouds, a ridged field threads bright filaments through them.
+// noise fields make soft clouds, a ridged field threads bright filaments through them. Every field
+// scales the lattice by a factor that keeps a whole number of cells per picture height (its periodY),
+// or the picture would not join its own top edge.
 Rgba Nebula(double x, double y, double w, double h, uint32_t seed, double strength) {
     const double cells = 3;
     const int period = static_cast<int>(cells);
     const double nx = x / h * cells, ny = y / h * cells;
-    const double wx = Fbm(nx * 0.8, ny * 0.8, 4, seed + 11, 0, period) - 0.5;
-    const double wy = Fbm(nx * 0.8 + 5.2, ny * 0.8, 4, seed + 12, 0, period) - 0.5;
+    // Two cells per height for the warp and the hue, four for the filaments.
+    const double wide = 2.0 / 3.0, fine = 4.0 / 3.0;
+    const double wx = Fbm(nx * wide, ny * wide, 4, seed + 11, 0, 2) - 0.5;
+    const double wy = Fbm(nx * wide + 5.2, ny * wide, 4, seed + 12, 0, 2) - 0.5;
     const double ux = nx + wx * 2.4, uy = ny + wy * 2.4;
     const double cloud = Fbm(ux, uy, 5, seed, 0, period);
-    const double hue = Fbm(nx * 0.5 + 3, ny * 0.5, 3, seed + 5, 0, period);
-    const double filament = 1 - std::fabs(2 * Fbm(ux * 1.3 + 9, uy * 1.3, 4, seed + 7, 0, period) - 1);
+    const double hue = Fbm(nx * wide + 3, ny * wide, 3, seed + 5, 0, 2);
+    const double filament = 1 - std::fabs(2 * Fbm(ux * fine + 9, uy * fine, 4, seed + 7, 0, 4) - 1);
     const double body = SmoothStep(0.47, 0.8, cloud);
     const double thread = std::pow(filament, 12) * SmoothStep(0.45, 0.65, cloud) * 0.7;
     Rgba c = Mix(FromRgb(0x7A2FB0), FromRgb(0x1F7AA8), SmoothStep(0.4, 0.6, hue));
@@ -145,26 +149,29 @@ void PaintTitleSpace1(cairo_t* cr, const Tile& t) {
 
 void PaintMore2(cairo_t* cr, const Tile& t) {
     const double w = t.W, h = t.H;
+    // The stage lays this layer's three tiles 70 pixels apart sideways, so no dust or streak may reach
+    // the top and bottom edges: the picture fades out there and a join shows no break.
+    const double margin = 48;
+    auto edgeFade = [&](double y) { return SmoothStep(0, margin, std::min(y, h - y)); };
     // Thin dust, stretched along the fall: this layer scrolls fastest and reads as speed.
     PaintPixels(cr, 0, 0, static_cast<int>(w), static_cast<int>(h), [&](double x, double y) {
         const double n = Fbm(x / h * 14, y / h * 3, 4, 0x991, 0, 3);
-        const double dust = SmoothStep(0.56, 0.85, n) * 0.22;
+        const double dust = SmoothStep(0.56, 0.85, n) * 0.22 * edgeFade(y);
         Rgba c = Mix(FromRgb(0x8AA6D8), FromRgb(0xB48AD8), Fbm(x / h * 2, y / h * 2, 2, 0x992, 0, 2));
         c.a = dust;
         return c;
     });
     Scatter(60, 0x71, [&](int, double u, double v, double s) {
         const double x = u * w, len = 14 + 40 * s;
-        for (double copy : {-h, 0.0, h}) {
-            const double y = v * h + copy;
-            CairoPattern p = CairoPattern::Linear(x, y - len, x, y + len);
-            p.AddStop(0, 0xBFD8FF, 0);
-            p.AddStop(0.5, 0xE8F4FF, 0.35 + 0.3 * s);
-            p.AddStop(1, 0xBFD8FF, 0);
-            p.SetSource(cr);
-            cairo_rectangle(cr, x - 1, y - len, 2, 2 * len);
-            cairo_fill(cr);
-        }
+        // Whole streaks only, inside the faded edges.
+        const double y = margin + len + v * (h - 2 * (margin + len));
+        CairoPattern p = CairoPattern::Linear(x, y - len, x, y + len);
+        p.AddStop(0, 0xBFD8FF, 0);
+        p.AddStop(0.5, 0xE8F4FF, 0.35 + 0.3 * s);
+        p.AddStop(1, 0xBFD8FF, 0);
+        p.SetSource(cr);
+        cairo_rectangle(cr, x - 1, y - len, 2, 2 * len);
+        cairo_fill(cr);
     });
 }
 
