@@ -8,6 +8,11 @@
 
 class TForm1;
 class TCursor;
+class TPlayer;
+class TBlood;
+class TLastWall;
+class TStation;
+class TMegaStation;
 
 struct THighScore {
     std::string Place;
@@ -61,6 +66,15 @@ struct TGameGlobals {
     // Indexed by virtual-key code. KeyHeld: down now. KeyPressed: released and not yet consumed.
     std::array<bool, VK::TableSize> KeyPressed{};
     std::array<bool, VK::TableSize> KeyHeld{};
+
+    // The running stage's objects, owned by the sprite engine; nullptr outside a game. The ship and
+    // its health bar; the wall below the screen that retires ground objects; the last station and
+    // mega station created.
+    TPlayer* Player = nullptr;
+    TBlood* HealthBar = nullptr;
+    TLastWall* LastWall = nullptr;
+    TStation* CurrentStation = nullptr;
+    TMegaStation* CurrentMegaStation = nullptr;
 
     TIslandState Island;
     int CometsReleased = 0;

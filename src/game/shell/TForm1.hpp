@@ -20,6 +20,8 @@ class TVeltoInput;
 class TLight;
 class TMenuScreen;
 class TRunningString;
+class THyper;
+class TEnemySeries;
 
 // The two places of the five menu lights: around the menu pictures, or on a dialog's picture.
 enum class TLightLayout { Menu, Dialog };
@@ -89,6 +91,10 @@ public:
     std::array<TLight*, 5> Lights{};
     // The scrolling credits line of the menus; owned by the sprite engine.
     TRunningString* RunningString = nullptr;
+    // The hyperspace streak of a stage's intro and end, and the running stage's wave director. Sprites
+    // owned by the engine; nullptr when none.
+    THyper* Hyper = nullptr;
+    TEnemySeries* Series = nullptr;
 
     // The turning space, the lights, a drifting planet and the credits line behind every menu screen.
     // Leaving the logo makes the planet last; the way back from a game makes it before the credits.
@@ -120,4 +126,38 @@ private:
     void EnterLogo();
     void LeaveLogo();
     void LogoFrame();
+
+    // Play (state 12) and the in-game leave dialog (state 0), which freezes play behind it.
+    void EnterPlay();
+    void LeavePlay();
+    void PlayFrame();
+    void EnterLeaveGameDialog();
+    void LeaveLeaveGameDialog();
+    void LeaveGameDialogFrame();
+
+    // The other screens' routines; those still to come do nothing yet (PendingStates.cpp).
+    void EnterHelp();
+    void LeaveHelp();
+    void HelpFrame();
+    void EnterOptions();
+    void LeaveOptions();
+    void OptionsFrame();
+    void EnterHighScores();
+    void LeaveHighScores();
+    void HighScoresFrame();
+    void EnterClearScoresDialog();
+    void LeaveClearScoresDialog();
+    void ClearScoresDialogFrame();
+    void EnterExitDialog();
+    void LeaveExitDialog();
+    void ExitDialogFrame();
+    void EnterGameOver();
+    void LeaveGameOver();
+    void GameOverFrame();
+    // The stage intro has no leave routine.
+    void EnterStageIntro();
+    void StageIntroFrame();
+    void EnterStageComplete();
+    void LeaveStageComplete();
+    void StageCompleteFrame();
 };

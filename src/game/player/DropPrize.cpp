@@ -1,0 +1,4 @@
+#include "game/player/DropPrize.hpp"
+
+// TODO: prizes are not in the game yet.
+void DropPrize(double, double, double) {}

@@ -1,0 +1,270 @@
+#include "game/player/TPlayer.hpp"
+
+#include "engine/Core/Random.hpp"
+#include "engine/VeltoSprite/TVeltoSprite.hpp"
+#include "game/enemies/StationFactory.hpp"
+#include "game/player/PrizeSlots.hpp"
+#include "game/player/TBlood.hpp"
+#include "game/player/TPlayerGun.hpp"
+#include "game/player/TPlayerPula.hpp"
+#include "game/player/TPlayerShield.hpp"
+#include "game/player/TShleif.hpp"
+#include "game/player/TShootFire.hpp"
+#include "game/shell/GameAssets.hpp"
+#include "game/shell/GameGlobals.hpp"
+#include "game/shell/TForm1.hpp"
+
+// The creation steps in their order. The C++ base constructor has already put the ship into the
+// engine; that changes nothing, since SetZ below puts it in its place among the Z 100 sprites, of
+// which it is the only one.
+TPlayer::TPlayer(TVeltoSprite& engine, double x, double y) : TSprite(engine) {
+    // The companions; the trail's first move puts it under the ship.
+    Trail = new TShleif(engine, 930, 990);
+    Gun = new TPlayerGun(engine, x, y, 0);
+    Shield = new TPlayerShield(engine, 10, 10);
+    Shield->Collidable = false;
+
+    SetSpriteImage(*this, "player");
+    SetName("player");
+    SetFrame(0);
+    Collidable = true;
+    PixelCheck = true;
+    SetX(static_cast<float>(x));
+    SetY(static_cast<float>(y));
+    SetZ(100);
+    RotationCenterX = 0.5f;
+    RotationCenterY = 1.0f;
+
+    Game.WeaponLevel = -1;
+    TravelX = 0;
+    ScrollDX = 0;
+    DeadZone = 200;
+    BlinkFrames = 1;
+    Game.Blinking = false;
+    Game.ShieldOn = false;
+    Game.ShieldTime = 0;
+
+    StationInterval = 30;
+    NextStationAt = 30;
+    CometLimit = 10;
+    Health = Game.Form1->PlayerHealth;
+    FishActive = false;
+    StationPresent = false;
+    ScrollRecover = false;
+
+    // Width and Height already come from the picture's tile (SetImage).
+    ScrollSpeed = 1.0;
+}
+
+// One frame of the ship, in the game's order: scroll speed, blinking, drift, progress, arrivals,
+// stage end, shield and weapon timers, and last the gun follows.
+void TPlayer::Move(float) {
+    // A station slows the scroll down to half speed; after it, the speed climbs back.
+    if (StationPresent && ScrollSpeed > 0.5) ScrollSpeed = ScrollSpeed - 0.001;
+    if (ScrollRecover) {
+        if (ScrollSpeed >= 1.0) {
+            ScrollRecover = false;
+        } else {
+            ScrollSpeed = ScrollSpeed + 0.001;
+        }
+    }
+
+    StepBlinking();
+
+    // Without input the ship sinks slowly to the 570 line.
+    if (Y() + Height() < 570) SetY(static_cast<float>(Y() + 0.07));
+
+    Distance = Distance + ScrollSpeed / 100;
+
+    StepStationArrivals();
+
+    // The stage ends once the distance is 10 past its length (a window of about ten frames, which the
+    // state change closes at once).
+    if (StageLength + 10 <= Distance && Distance <= StageLength + 10 + ScrollSpeed / 10 &&
+        Game.GameState != TGameState::StageComplete && Game.GameState != TGameState::StageIntro) {
+        Game.Form1->EnterState(TGameState::StageComplete);
+    }
+
+    StepShield();
+    StepWeaponTimer();
+
+    if (Gun) {
+        Gun->SetX(X() - 2);
+        Gun->SetY(Y());
+    }
+}
+
+// After a death or a ground hit the ship and its gun blink together, toggling every 15 frames, and the
+// ship cannot be hurt until the 300th frame. The shield and the trail do not blink.
+void TPlayer::StepBlinking() {
+    if (!Game.Blinking) return;
+    if (BlinkFrames % 15 == 0) {
+        const bool show = !Visible;
+        Visible = show;
+        if (Gun) Gun->Visible = show;
+    }
+    BlinkFrames = BlinkFrames + 1;
+    if (BlinkFrames == 300) {
+        Game.Blinking = false;
+        Visible = true;
+        if (Gun) Gun->Visible = true;
+    }
+}
+
+// The arrival windows are one frame wide at normal speed: a station still present when the distance
+// passes NextStationAt makes that arrival (and, as NextStationAt stays, every later one) missed.
+void TPlayer::StepStationArrivals() {
+    if (NextStationAt <= Distance && Distance <= NextStationAt + ScrollSpeed / 100 &&
+        Game.GameState == TGameState::Play && StationLimit > StationsSpawned && !StationPresent) {
+        NextStationAt = NextStationAt + StationInterval;
+        StationsSpawned = StationsSpawned + 1;
+        // The position is drawn before the picture.
+        const int x = 50 + Random(600);
+        const int image = Random(3);
+        Game.CurrentStation = CreateStation(Engine(), x, -500, image, 3, 250);
+        StationPresent = true;
+    }
+    // The mega station looks neither at the game state nor at a station already present.
+    if (MegaStationStage && MegaStationAt <= Distance && Distance <= MegaStationAt + ScrollSpeed / 100) {
+        const int x = 50 + Random(600);
+        const int image = Random(3);
+        Game.CurrentMegaStation = CreateMegaStation(Engine(), x, -500, image, 3, 550);
+        StationPresent = true;
+    }
+}
+
+// The shield's time runs down by 0.1 a frame; in its last 10 units it blinks out (hidden, shown,
+// hidden, shown, then left as it is) and at 0 it is over.
+void TPlayer::StepShield() {
+    if (!Game.ShieldOn) return;
+    Game.ShieldTime = Game.ShieldTime - 0.1;
+    const double t = Game.ShieldTime;
+    if (t >= 10) return;
+    if (t > 8) {
+        if (Shield) Shield->Visible = false;
+    } else if (t > 6) {
+        if (Shield) Shield->Visible = true;
+    } else if (t > 4) {
+        if (Shield) Shield->Visible = false;
+    } else if (t > 2) {
+        if (Shield) Shield->Visible = true;
+    } else if (t <= 0) {
+        Collidable = true;
+        if (Shield) {
+            Shield->Visible = false;
+            Shield->Collidable = false;
+        }
+        Game.ShieldOn = false;
+        Game.ShieldTime = 0;
+    }
+}
+
+// A timed weapon runs 700 frames (80 down to 10), then the basic gun is back and its HUD icon goes.
+void TPlayer::StepWeaponTimer() {
+    if (Game.WeaponLevel <= -1) return;
+    WeaponTime = WeaponTime - 0.1;
+    if (WeaponTime > 10) return;
+    if (FindPrizeSlot(1, Game.WeaponLevel + 1) >= 0) RemovePrizeSlot();
+    Game.WeaponLevel = -1;
+    if (Gun) Gun->SetFrame(0);
+}
+
+// The play field is 400 pixels wider than the screen: while TravelX lies in (-DeadZone, +DeadZone]
+// the ship stays put and the world moves under it; outside, the ship itself moves.
+void TPlayer::MoveRight() {
+    if (-DeadZone < TravelX && TravelX <= DeadZone) {
+        ScrollDX = -2;
+    } else {
+        ScrollDX = 0;
+        SetX(X() + 2);
+    }
+    TravelX = TravelX + 2;
+}
+
+void TPlayer::MoveLeft() {
+    if (-DeadZone < TravelX && TravelX <= DeadZone) {
+        ScrollDX = 2;
+    } else {
+        ScrollDX = 0;
+        SetX(X() - 2);
+    }
+    TravelX = TravelX - 2;
+}
+
+void TPlayer::ShootWithFlash(double bulletDX, double bulletDY, int kind, bool leftFlash) {
+    new TPlayerPula(Engine(), X() + bulletDX, Y() + bulletDY, kind, 0);
+    new TShootFire(Engine(), X() + (leftFlash ? 5 : 92), Y() + 5, leftFlash, 1);
+}
+
+// Weapons by Game.WeaponLevel: -1 basic gun (alternating muzzles), 0 double gun (both muzzles),
+// 1 heavy gun (one plasma ball), 2 rapid gun (alternating needles). Offsets are from the ship's
+// top-left corner; every bullet flies straight up.
+void TPlayer::Fire() {
+    const int level = Game.WeaponLevel;
+    const int period = (level == 1 || level == 2) ? 12 : 20;
+    if (level < -1 || level > 2 || Game.FireCooldown < period) return;
+    switch (level) {
+        case -1:
+            PlayGameSound("shot");
+            if (Game.FireSide) {
+                ShootWithFlash(10, 20, 1, true);
+            } else {
+                ShootWithFlash(100, 20, 1, false);
+            }
+            Game.FireSide = !Game.FireSide;
+            break;
+        case 0:
+            PlayGameSound("shot");
+            PlayGameSound("shot");
+            // Both muzzles at once, the right bullet first.
+            ShootWithFlash(100, 20, 1, true);
+            ShootWithFlash(10, 20, 1, false);
+            break;
+        case 1:
+            PlayGameSound("shot2");
+            new TPlayerPula(Engine(), X() + 47, Y() + 50, 3, 0);
+            Game.FireSide = !Game.FireSide;
+            break;
+        default:
+            PlayGameSound("shot3");
+            new TPlayerPula(Engine(), X() + (Game.FireSide ? 40 : 76), Y() - 10, 2, 0);
+            Game.FireSide = !Game.FireSide;
+            break;
+    }
+    Game.FireCooldown = 0;
+}
+
+void TPlayer::TakeDamage(int amount) {
+    if (Health - amount > 0) {
+        Health = Health - amount;
+        TBlood::ShowHealth(Health);
+        SetFrame(FrameForHealth(Health));
+    } else {
+        // The ship is lost: it comes back in the middle, blinking, with full health.
+        Health = 100;
+        SetFrame(0);
+        Game.Lives = Game.Lives - 1;
+        TravelX = TravelX - (X() - 350);
+        SetX(350);
+        SetY(380);
+        TBlood::ShowHealth(100);
+        Game.Blinking = true;
+        BlinkFrames = 1;
+    }
+    if (Game.Lives == 0) {
+        Game.NameEntryActive = true;
+        Game.StateTicks = 0;
+        Game.Form1->EnterState(TGameState::GameOver);
+    }
+}
+
+void TPlayer::Heal(int amount) {
+    if (Health + amount < 100) {
+        Health = Health + amount;
+        SetFrame(FrameForHealth(Health));
+    } else {
+        Health = 100;
+        SetFrame(0);
+    }
+    TBlood::ShowHealth(Health);
+}

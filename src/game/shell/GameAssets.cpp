@@ -1,0 +1,18 @@
+#include "game/shell/GameAssets.hpp"
+
+#include "engine/VeltoImageList/TVeltoImageList.hpp"
+#include "engine/VeltoSound3D/TSoundListCollection.hpp"
+#include "engine/VeltoSound3D/TVeltoSound3D.hpp"
+#include "engine/VeltoSprite/TSprite.hpp"
+#include "game/shell/GameGlobals.hpp"
+#include "game/shell/GameImage.hpp"
+#include "game/shell/TForm1.hpp"
+
+void SetSpriteImage(TSprite& sprite, const std::string& name) {
+    if (TImageListItem* item = GameImage(name)) sprite.SetImage(item);
+}
+
+void PlayGameSound(const std::string& name) {
+    if (!Game.SoundOn) return;
+    if (TSoundListItem* sound = Game.Form1->Sound3D->SoundList().Find(name)) sound->Play();
+}

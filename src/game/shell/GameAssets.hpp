@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class TSprite;
+
+// Small shortcuts from game objects to the main form's pictures and sounds. All need Game.Form1.
+// (GameImage.hpp finds a picture by name.)
+
+// Binds the named picture and takes its tile size. A picture file that lacks the name leaves the
+// sprite without a picture (it draws nothing and keeps its size) rather than failing.
+void SetSpriteImage(TSprite& sprite, const std::string& name);
+// Plays a sound effect by name, only while the sound option is on. An unknown name plays nothing.
+void PlayGameSound(const std::string& name);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "THeadlessRun.hpp"
+#include "engine/VeltoSprite/TVeltoSprite.hpp"
+#include "game/player/TPlayer.hpp"
+#include "game/shell/GameGlobals.hpp"
+#include "game/shell/StartPlay.hpp"
+#include "game/shell/TForm1.hpp"
+
+// The real game in the build's game folder (generated pictures and sounds), started straight into
+// play at stage 1 with a fixed seed. Frames are stepped by hand; keys go through the application's
+// event queue like the window's.
+class PlayFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(ZARNIX_RUNTIME_DIR);
+        THeadlessOptions options;
+        options.Seed = 7;
+        options.Script = m_script;
+        options.PlayStage = 1;
+        options.Render = m_render;
+        m_run = std::make_unique<THeadlessRun>(std::move(options));
+        m_run->Start();
+    }
+    void TearDown() override {
+        m_run.reset();
+        std::filesystem::current_path(m_previous);
+    }
+
+    TPlayer& Ship() { return *Game.Player; }
+    TVeltoSprite& Engine() { return *m_run->Form().VeltoSprite1; }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) m_run->StepFrame();
+    }
+
+    // Every live sprite of class T, in Z order.
+    template <class T>
+    std::vector<T*> SpritesOf() {
+        std::vector<T*> found;
+        for (TSprite* sprite : Engine().SpriteList()) {
+            if (auto* typed = dynamic_cast<T*>(sprite); typed && !sprite->Dead()) found.push_back(typed);
+        }
+        return found;
+    }
+
+    // Set before SetUp runs (in a derived fixture's constructor) to script the run.
+    TInputScript m_script;
+    bool m_render = true;
+    std::unique_ptr<THeadlessRun> m_run;
+
+private:
+    std::filesystem::path m_previous;
+};
