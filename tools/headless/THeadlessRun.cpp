@@ -1,15 +1,24 @@
 #include "THeadlessRun.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <typeinfo>
+
+#include "TNoDrawGraphics.hpp"
 
 #include "engine/Core/Platform/RenderDevice.hpp"
 #include "engine/Core/Random.hpp"
 #include "engine/Picture/PngCodec.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
+#include "game/player/TPlayer.hpp"
 #include "game/shell/GameGlobals.hpp"
+#include "game/shell/StartPlay.hpp"
 #include "game/shell/TForm1.hpp"
 #include "platform/audio/TMemoryAudioDevice.hpp"
 #include "platform/fonts/TFreeTypeFontSystem.hpp"
@@ -20,7 +29,17 @@
 
 namespace {
 constexpr int kFramesPerSecond = 120;
+
+// The C++ class of a sprite, as its source names it ("TPlayer").
+std::string ClassName(const TSprite& sprite) {
+    const char* mangled = typeid(sprite).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
 }
+}  // namespace
 
 THeadlessRun::THeadlessRun(THeadlessOptions options) : m_options(std::move(options)) {}
 
@@ -29,7 +48,13 @@ THeadlessRun::~THeadlessRun() = default;
 void THeadlessRun::Start() {
     m_clock = std::make_unique<TSteppedClock>();
     m_app = std::make_unique<THeadlessApplication>(*m_clock);
-    m_graphics = std::make_unique<THeadlessGraphics>();
+    if (m_options.MakeGraphics) {
+        m_graphics = m_options.MakeGraphics();
+    } else if (m_options.Render) {
+        m_graphics = std::make_unique<THeadlessGraphics>();
+    } else {
+        m_graphics = std::make_unique<TNoDrawGraphics>();
+    }
     m_audio = std::make_unique<TMemoryAudioDevice>();
     m_fonts = std::make_unique<TFreeTypeFontSystem>(ZARNIX_FONTS_CONF);
     THost host;
@@ -45,6 +70,7 @@ void THeadlessRun::Start() {
     RandomSeed(m_options.Seed);
     m_form->DoShow();
     m_frame = 0;
+    if (m_options.PlayStage > 0) StartPlayDirectly(*m_form, m_options.PlayStage);
 }
 
 int THeadlessRun::StepFrame() {
@@ -107,6 +133,19 @@ std::string THeadlessRun::StateLine() const {
     line << "frame=" << m_frame << " GameState=" << static_cast<int>(Game.GameState) << " StateTicks=" << Game.StateTicks
          << " Score=" << Game.Score << " Lives=" << Game.Lives << " Stage=" << Game.Stage
          << " Sprites=" << m_form->VeltoSprite1->Count();
+    if (const TPlayer* ship = Game.Player) {
+        line << " X=" << ship->X() << " Y=" << ship->Y() << " Health=" << ship->Health
+             << " WeaponLevel=" << Game.WeaponLevel << " ShieldOn=" << Game.ShieldOn << " TravelX=" << ship->TravelX
+             << " ScrollDX=" << ship->ScrollDX << " Distance=" << ship->Distance;
+    }
+    std::map<std::string, int> classes;
+    for (const TSprite* sprite : m_form->VeltoSprite1->SpriteList()) ++classes[ClassName(*sprite)];
+    line << " Classes=";
+    const char* separator = "";
+    for (const auto& [name, count] : classes) {
+        line << separator << name << ':' << count;
+        separator = ",";
+    }
     return line.str();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,7 +13,7 @@
 class TForm1;
 class TSteppedClock;
 class THeadlessApplication;
-class THeadlessGraphics;
+class IGraphics;
 class IAudioDevice;
 class IFontSystem;
 
@@ -26,6 +27,15 @@ struct THeadlessOptions {
     std::vector<int> StateFrames;
     std::filesystem::path OutDir = ".";
     TInputScript Script;
+    // False runs the frames without drawing them (captures are black): for long logic runs.
+    bool Render = true;
+    // A stage number starts play there directly after start-up (StartPlayDirectly); 0 leaves the
+    // game at its logo.
+    int PlayStage = 0;
+    // Makes the graphics instead of the software (or, without Render, the drawing-free) backend:
+    // for measuring the game on another render device. The screen asks it for a hardware device
+    // first and falls back to software.
+    std::function<std::unique_ptr<IGraphics>()> MakeGraphics;
 };
 
 // Runs the real game — the same main form, frame handlers and states — on the software render device
@@ -37,7 +47,8 @@ public:
     explicit THeadlessRun(THeadlessOptions options);
     ~THeadlessRun();
 
-    // Creates the form and runs FormCreate and FormShow (frame 0 has not run yet).
+    // Creates the form and runs FormCreate and FormShow (frame 0 has not run yet), then starts play
+    // when the options ask for it.
     void Start();
     // Delivers the script's events for the next frame, advances the clock by 1/120 s and runs one
     // turn of the message loop, which produces the frame. Returns the frame number just run (1, 2 ...).
@@ -51,7 +62,9 @@ public:
     int Frame() const { return m_frame; }
     // The last frame's picture as 0xAARRGGBB words, 800 x 600.
     std::vector<uint32_t> Picture() const;
-    // One line: frame, GameState, StateTicks, Score, Lives, Stage and the number of sprites.
+    // One line: frame, GameState, StateTicks, Score, Lives, Stage and the number of sprites; while a
+    // ship exists its X, Y, Health, WeaponLevel, ShieldOn, TravelX, ScrollDX and Distance; last the
+    // sprites per class as "Classes=TMore:6,TPlayer:1,..." (class names in alphabetical order).
     std::string StateLine() const;
     [[nodiscard]] bool WriteCapture(const std::filesystem::path& file) const;
 
@@ -59,7 +72,7 @@ private:
     THeadlessOptions m_options;
     std::unique_ptr<TSteppedClock> m_clock;
     std::unique_ptr<THeadlessApplication> m_app;
-    std::unique_ptr<THeadlessGraphics> m_graphics;
+    std::unique_ptr<IGraphics> m_graphics;
     std::unique_ptr<IAudioDevice> m_audio;
     std::unique_ptr<IFontSystem> m_fonts;
     std::unique_ptr<TForm1> m_form;

@@ -1,6 +1,7 @@
 // zarnix-headless: runs the game without a window, for tests, benchmarks and looking at scenes.
 // Usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]
 //                        [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]
+//                        [--render software|none] [--play STAGE]
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,7 +22,8 @@ std::vector<int> ParseFrameList(const std::string& text) {
 
 int Usage() {
     std::cerr << "usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]\n"
-                 "                       [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]\n";
+                 "                       [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]\n"
+                 "                       [--render software|none] [--play STAGE]\n";
     return 2;
 }
 
@@ -49,6 +51,12 @@ int main(int argc, char** argv) {
                 options.StateEvery = std::stoi(value());
             } else if (arg == "--out") {
                 options.OutDir = value();
+            } else if (arg == "--render") {
+                const std::string mode = value();
+                if (mode != "software" && mode != "none") return Usage();
+                options.Render = mode == "software";
+            } else if (arg == "--play") {
+                options.PlayStage = std::stoi(value());
             } else if (arg == "--game-dir") {
                 gameDir = value();
             } else if (arg == "--script") {

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "THeadlessRun.hpp"
+#include "engine/VeltoSprite/TVeltoSprite.hpp"
+#include "game/player/TMenuScreen.hpp"
+#include "game/player/TPlayer.hpp"
+#include "game/shell/GameGlobals.hpp"
+#include "game/shell/TForm1.hpp"
+
+// The headless driver playing stage 1 from its scripts and options, judged by its output alone.
+
+namespace {
+
+class InGameFolder {
+public:
+    InGameFolder() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(ZARNIX_RUNTIME_DIR); }
+    ~InGameFolder() { std::filesystem::current_path(m_previous); }
+
+private:
+    std::filesystem::path m_previous;
+};
+
+THeadlessOptions PlayOptions(const std::string& script, int frames, int stateEvery, bool render = true) {
+    THeadlessOptions options;
+    options.Seed = 3;
+    options.Frames = frames;
+    options.StateEvery = stateEvery;
+    options.PlayStage = 1;
+    options.Render = render;
+    options.OutDir = std::filesystem::temp_directory_path() / "zarnix-play-scenario";
+    std::istringstream in(script);
+    std::string error;
+    EXPECT_TRUE(options.Script.Parse(in, error)) << error;
+    return options;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The value of "name=" in a state line.
+std::string Field(const std::string& line, const std::string& name) {
+    std::smatch match;
+    if (!std::regex_search(line, match, std::regex("(^| )" + name + "=([^ ]*)"))) return "";
+    return match[2];
+}
+
+std::string RunToText(THeadlessOptions options) {
+    THeadlessRun run(std::move(options));
+    std::ostringstream out;
+    EXPECT_EQ(run.Run(out), 0);
+    return out.str();
+}
+
+struct ScenarioCase {
+    const char* Name;
+    const char* Script;
+    int Frames;
+    // Expected fields of the last state line.
+    std::vector<std::pair<std::string, std::string>> Fields;
+};
+
+class PlayScenarioTest : public ::testing::TestWithParam<ScenarioCase> {};
+
+}  // namespace
+
+TEST_P(PlayScenarioTest, TheLastStateLineShowsTheShip) {
+    const ScenarioCase& c = GetParam();
+    InGameFolder folder;
+    const std::vector<std::string> lines = Lines(RunToText(PlayOptions(c.Script, c.Frames, c.Frames)));
+    ASSERT_FALSE(lines.empty());
+    const std::string& last = lines.back();
+    for (const auto& [name, value] : c.Fields) EXPECT_EQ(Field(last, name), value) << name << " in " << last;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, PlayScenarioTest,
+    ::testing::Values(
+        ScenarioCase{"NewShip",
+                     "",
+                     1,
+                     {{"GameState", "12"}, {"Health", "100"}, {"Lives", "3"}, {"WeaponLevel", "-1"}, {"X", "350"},
+                      {"Y", "346.07"}, {"TravelX", "0"}, {"ScrollDX", "0"}, {"Distance", "0.01"}, {"ShieldOn", "0"},
+                      {"Classes",
+                       "TBlood:1,TBloodBack:1,TMore:6,TPlanet:2,TPlayer:1,TPlayerGun:1,TPlayerShield:1,TShleif:1"}}},
+        // 101 frames of world shift, then the ship flies.
+        ScenarioCase{"RightForTheDeadZone", "1 down Right\n", 101, {{"X", "350"}, {"TravelX", "202"}, {"ScrollDX", "-2"}}},
+        ScenarioCase{"RightPastTheDeadZone", "1 down Right\n", 102, {{"X", "352"}, {"TravelX", "204"}, {"ScrollDX", "0"}}},
+        ScenarioCase{"RightToTheEdge", "1 down D\n", 400, {{"X", "680"}, {"TravelX", "532"}}},
+        // Released after 10 frames: the world stops shifting.
+        ScenarioCase{"RightReleased", "1 down Right\n11 up Right\n", 20, {{"X", "350"}, {"TravelX", "20"}, {"ScrollDX", "0"}}},
+        // Fire held for 90 frames: shots at 1, 21, 41, 61 and 81. A bullet lives 39 frames here, so
+        // those of 61 and 81 still fly; the flash of 81 burns until frame 100.
+        ScenarioCase{"FireHeld",
+                     "1 down Space\n",
+                     90,
+                     {{"Classes", "TBlood:1,TBloodBack:1,TMore:6,TPlanet:2,TPlayer:1,TPlayerGun:1,TPlayerPula:2,"
+                                  "TPlayerShield:1,TShleif:1,TShootFire:1"}}}),
+    [](const auto& test) { return std::string(test.param.Name); });
+
+TEST(PlayDriver, RunningWithoutDrawingGivesTheSameStateLines) {
+    InGameFolder folder;
+    const char* script = "1 down Right\n150 up Right\n160 down Space\n300 down Up\n";
+    const std::string drawn = RunToText(PlayOptions(script, 400, 25, true));
+    const std::string logicOnly = RunToText(PlayOptions(script, 400, 25, false));
+    EXPECT_EQ(Lines(drawn).size(), 16u);
+    EXPECT_EQ(drawn, logicOnly);
+}
+
+TEST(PlayDriver, EscapeFreezesPlayAndEscapeAgainResumesItWhereItStopped) {
+    InGameFolder folder;
+    // Fire and right held, so bullets, flashes, the world shift and the ship are all under way.
+    THeadlessRun run(PlayOptions("1 down Space\n1 down Right\n40 press Escape\n80 press Escape\n", 200, 0));
+    run.Start();
+    auto snapshot = [&run] {
+        std::ostringstream out;
+        // Killed sprites are left out: leaving the dialog frees them, as the next play frame would
+        // before drawing anything.
+        for (const TSprite* s : run.Form().VeltoSprite1->SpriteList()) {
+            if (s->Dead() || dynamic_cast<const TMenuScreen*>(s)) continue;
+            out << s->Name() << ' ' << s->X() << ' ' << s->Y() << ' ' << s->Frame() << ' ' << s->Angle << ' '
+                << s->Visible << ' ' << s->Alpha() << '\n';
+        }
+        const TPlayer& ship = *Game.Player;
+        out << ship.TravelX << ' ' << ship.ScrollDX << ' ' << ship.Distance << ' ' << Game.FireCooldown << ' '
+            << Game.FireSide;
+        return out.str();
+    };
+    while (run.Frame() < 40) run.StepFrame();
+    const std::string frozen = snapshot();
+    // The key comes up before frame 41, whose control step opens the dialog and ends the frame.
+    run.StepFrame();
+    EXPECT_EQ(Game.GameState, TGameState::LeaveDialog);
+    while (run.Frame() < 80) {
+        run.StepFrame();
+        ASSERT_EQ(Game.GameState, TGameState::LeaveDialog);
+        ASSERT_EQ(snapshot(), frozen) << "frame " << run.Frame();
+    }
+    // The dialog's picture has dropped in and is drawn over the frozen scene.
+    ASSERT_NE(run.Form().MenuScreen, nullptr);
+    EXPECT_EQ(run.Form().MenuScreen->Y(), 140);
+    run.StepFrame();
+    EXPECT_EQ(Game.GameState, TGameState::Play);
+    EXPECT_EQ(snapshot(), frozen);
+    EXPECT_EQ(run.Form().MenuScreen, nullptr);
+    // Play goes on from there, without entering the play state anew (that would reset the
+    // distance and the fire cooldown).
+    const double distance = Game.Player->Distance;
+    run.StepFrame();
+    EXPECT_NEAR(Game.Player->Distance, distance + 0.01, 1e-12);
+    EXPECT_NE(snapshot(), frozen);
+}
+
+TEST(PlayDriver, TheStateLineLeavesOutTheShipOutsideAGame) {
+    InGameFolder folder;
+    THeadlessOptions options;
+    options.Frames = 1;
+    options.StateEvery = 1;
+    const std::string line = Lines(RunToText(std::move(options))).at(0);
+    EXPECT_EQ(Field(line, "GameState"), "2");
+    EXPECT_EQ(Field(line, "Health"), "");
+    EXPECT_EQ(Field(line, "Classes"), "TMenuScreen:1");
+}
