@@ -59,7 +59,11 @@ void TopUp(TVeltoSprite& engine, TLcg& lcg) {
         bullets += dynamic_cast<const TPlayerPula*>(sprite) != nullptr;
         flashes += dynamic_cast<const TShootFire*>(sprite) != nullptr;
     }
-    for (; bullets < kBullets; ++bullets) new TPlayerPula(engine, lcg.Next(790), lcg.Next(600), 1 + lcg.Next(3), 0);
+    for (; bullets < kBullets; ++bullets) {
+        const int x = lcg.Next(790);
+        const int y = lcg.Next(600);
+        new TPlayerPula(engine, x, y, 1 + lcg.Next(3), 0);
+    }
     for (; flashes < kFlashes; ++flashes) new TShootFire(engine, 0, 0, lcg.Next(2) == 0, 1);
 }
 
