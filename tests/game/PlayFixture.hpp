@@ -14,7 +14,7 @@
 #include "game/shell/TForm1.hpp"
 
 // The real game in the build's game folder (generated pictures and sounds), started straight into
-// play at stage 1 with a fixed seed. Frames are stepped by hand; keys go through the application's
+// play at stage 1 with a fixed seed, without drawing unless asked. Frames are stepped by hand; keys go through the application's
 // event queue like the window's.
 class PlayFixture : public ::testing::Test {
 protected:
@@ -50,9 +50,10 @@ protected:
         return found;
     }
 
-    // Set before SetUp runs (in a derived fixture's constructor) to script the run.
+    // Set before SetUp runs (in a derived fixture's constructor): a script for the run, and whether
+    // frames are drawn (logic tests run faster without).
     TInputScript m_script;
-    bool m_render = true;
+    bool m_render = false;
     std::unique_ptr<THeadlessRun> m_run;
 
 private:

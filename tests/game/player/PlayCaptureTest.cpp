@@ -30,7 +30,10 @@ struct CaptureCase {
     int Frames;  // with fire held
 };
 
-class PlayCaptureTest : public PlayFixture, public ::testing::WithParamInterface<CaptureCase> {};
+class PlayCaptureTest : public PlayFixture, public ::testing::WithParamInterface<CaptureCase> {
+protected:
+    PlayCaptureTest() { m_render = true; }
+};
 
 }  // namespace
 

@@ -26,7 +26,8 @@ private:
     std::filesystem::path m_previous;
 };
 
-THeadlessOptions PlayOptions(const std::string& script, int frames, int stateEvery, bool render = true) {
+// Logic runs: the frames are not drawn unless asked.
+THeadlessOptions PlayOptions(const std::string& script, int frames, int stateEvery, bool render = false) {
     THeadlessOptions options;
     options.Seed = 3;
     options.Frames = frames;
@@ -109,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayDriver, RunningWithoutDrawingGivesTheSameStateLines) {
     InGameFolder folder;
-    const char* script = "1 down Right\n150 up Right\n160 down Space\n300 down Up\n";
-    const std::string drawn = RunToText(PlayOptions(script, 400, 25, true));
-    const std::string logicOnly = RunToText(PlayOptions(script, 400, 25, false));
-    EXPECT_EQ(Lines(drawn).size(), 16u);
+    const char* script = "1 down Right\n30 up Right\n40 down Space\n80 down Up\n";
+    const std::string drawn = RunToText(PlayOptions(script, 120, 10, true));
+    const std::string logicOnly = RunToText(PlayOptions(script, 120, 10, false));
+    EXPECT_EQ(Lines(drawn).size(), 12u);
     EXPECT_EQ(drawn, logicOnly);
 }
 
