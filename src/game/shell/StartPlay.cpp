@@ -31,6 +31,11 @@ void StartPlayDirectly(TForm1& form, int stage) {
     form.LeaveState(Game.GameState);
     for (int i = 0; i < engine.Count(); ++i) engine.Items(i)->Kill();
     engine.FreeDead();
+    // The menu scenery went with the sprites.
+    form.MenuScreen = nullptr;
+    form.Lights.fill(nullptr);
+    form.RunningString = nullptr;
+    Game.Cursor = nullptr;
     Game.KeyPressed.fill(false);
 
     // What a new game sets.
