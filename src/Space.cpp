@@ -2,6 +2,7 @@
 // message loop until the form closes. The game reads no command line; of the environment only
 // ZARNIX_SCORE_SERVER (another score server), ZARNIX_RENDERER (forces the render device, see
 // TDesktopGraphics) and what SDL and the sound output read.
+#include <clocale>
 #include <cstdio>
 #include <exception>
 
@@ -17,6 +18,8 @@
 #include "platform/sdl/TSdlInputSystem.hpp"
 
 int main() {
+    // Numbers in the game's files are written and read with "." whatever the user's locale says.
+    std::setlocale(LC_NUMERIC, "C");
     try {
         TSdlClock clock;
         TSdlApplication app;

@@ -54,7 +54,7 @@ void TVeltoBitmapFont::CreateFromSystemFont(const std::string& name, const std::
         return;
     const std::string chars = characters.empty() ? DefaultCharacters() : characters;
 
-    // 1.
+    // A sheet made before goes; the new one starts at full scale under the new face name.
     if (m_ownTexture)
         m_texture.reset();
     m_fontName = name;
@@ -69,7 +69,7 @@ void TVeltoBitmapFont::CreateFromSystemFont(const std::string& name, const std::
         side = m_device->MaxTextureWidth();
     }
 
-    // 6. The face, by character height (not cell height). Without it the sheet stays empty.
+    // The face, by character height (not cell height). Without it the sheet stays empty.
     const int dpi = static_cast<int>(std::trunc(kLogicalDpi * m_textureScale));
     const int pixelHeight = size > 0 ? (size * dpi + 36) / 72 : 0;
     std::unique_ptr<IFont> font;
@@ -81,7 +81,7 @@ void TVeltoBitmapFont::CreateFromSystemFont(const std::string& name, const std::
         return;
     }
 
-    // 7. The default glyph size. Glyph and cell sizes are kept in screen pixels: a sheet shrunk to the
+    // The default glyph size. Glyph and cell sizes are kept in screen pixels: a sheet shrunk to the
     // device's limit holds its glyphs painted smaller, and they are stretched back to their size when
     // drawn, so text keeps its size on every device (and loses only detail).
     const auto onScreen = [this](int sheetPixels) { return RoundHalfEven(sheetPixels / m_textureScale); };
@@ -89,7 +89,7 @@ void TVeltoBitmapFont::CreateFromSystemFont(const std::string& name, const std::
     m_cellWidth = onScreen(cell.Width);
     m_cellHeight = onScreen(cell.Height);
 
-    // 8. Glyphs left to right in rows, 2 pixels apart; at most 255 characters.
+    // Glyphs left to right in rows, 2 pixels apart; at most 255 characters.
     TCoverageBitmap sheet(side, side);
     std::bitset<256> onSheet;
     const size_t count = chars.size() % 256;
@@ -123,13 +123,13 @@ void TVeltoBitmapFont::CreateFromSystemFont(const std::string& name, const std::
         x += w + 2;
     }
 
-    // 9. White text on black: the blue value is the coverage.
+    // White text on black: the blue value is the coverage.
     std::vector<uint16_t> texels(sheet.Pixels.size());
     for (size_t i = 0; i < texels.size(); ++i)
         texels[i] = SheetTexel(sheet.Pixels[i]);
     m_texture = m_device->CreateTexture(side, side, TTextureFormat::A4R4G4B4, texels.data(), side * 2);
 
-    // 10.
+    // The sheet is ours to free; every character maps to its own glyph.
     m_ownTexture = true;
     m_onSheet = onSheet;
     SetCharacters(chars);

@@ -21,19 +21,19 @@ void TImageListItem::DrawCorners(int X, int Y, int TopRightX, int TopRightY, int
     if (!wholePicture && (m_tileRows <= 0 || m_tileColumns <= 0))
         return;
 
-    // 1. A scale of 0 means 1.
+    // A scale of 0 means 1.
     if (ScaleY == 0)
         ScaleY = 1;
     if (ScaleX == 0)
         ScaleX = 1;
-    // 2. Blend mode (-1 keeps the current one).
+    // Blend mode (-1 keeps the current one).
     if (BlendMode != -1)
         screen->SetBlendMode(BlendMode);
     // 3, 4. Colours, mirror and flip.
     m_renderer->SetColors(ColorTopLeft, ColorTopRight, ColorBottomRight, ColorBottomLeft);
     m_renderer->SetMirror(Mirror);
     m_renderer->SetFlip(Flip);
-    // 5. Texture coordinates of the tile (clamped to the last tile) or of the whole picture.
+    // Texture coordinates of the tile (clamped to the last tile) or of the whole picture.
     double left = 0, top = 0, right, bottom;
     if (!wholePicture) {
         const int count = m_tileRows * m_tileColumns;
@@ -52,15 +52,15 @@ void TImageListItem::DrawCorners(int X, int Y, int TopRightX, int TopRightY, int
     const auto l = static_cast<float>(left), t = static_cast<float>(top);
     const auto r = static_cast<float>(right), b = static_cast<float>(bottom);
     m_renderer->SetTexCoords({l, t}, {r, t}, {r, b}, {l, b});
-    // 6. Texture.
+    // Texture.
     m_renderer->SetTexture(m_texture.get());
-    // 7. Corners: the left and top edges move out by half a pixel, the right and bottom edges stay.
+    // Corners: the left and top edges move out by half a pixel, the right and bottom edges stay.
     // The renderer adds half a pixel to the right and bottom corners, so it gets them half a pixel in.
     const auto f = [](int v) { return static_cast<float>(v); };
     m_renderer->SetPositions({f(X) - 0.5f, f(Y) - 0.5f}, {f(TopRightX) - 0.5f, f(TopRightY) - 0.5f},
                              {f(BottomRightX) - 0.5f, f(BottomRightY) - 0.5f},
                              {f(BottomLeftX) - 0.5f, f(BottomLeftY) - 0.5f});
-    // 8. Centre of rotation and scaling, a fraction of the tile (or picture) size.
+    // Centre of rotation and scaling, a fraction of the tile (or picture) size.
     const int sizeX = wholePicture ? m_imageWidth : m_tileWidth;
     const int sizeY = wholePicture ? m_imageHeight : m_tileHeight;
     const auto cx = static_cast<float>(X + sizeX * static_cast<double>(CenterX));

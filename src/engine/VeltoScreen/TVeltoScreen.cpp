@@ -2,42 +2,18 @@
 
 #include <array>
 #include <cassert>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <numbers>
+#include <stdexcept>
 
 #include "engine/Core/Color.hpp"
 #include "engine/Core/Platform/Application.hpp"
+#include "engine/VeltoScreen/BlendModes.hpp"
 
 namespace {
 
 constexpr std::array<uint32_t, 16> kStandardRates = {56,  60,  70,  72,  75,  85,  90,  100,
                                                      120, 140, 144, 150, 160, 170, 200, 240};
-
-struct TBlendPair {
-    TBlendFactor Source;
-    TBlendFactor Dest;
-};
-
-// Blend modes 0..13; any other mode uses the factors of mode 0.
-constexpr std::array<TBlendPair, 14> kBlendModes = {{
-    {TBlendFactor::SrcAlpha, TBlendFactor::InvSrcAlpha},       // 0
-    {TBlendFactor::One, TBlendFactor::One},                    // 1
-    {TBlendFactor::SrcAlpha, TBlendFactor::One},               // 2
-    {TBlendFactor::SrcColor, TBlendFactor::InvSrcColor},       // 3
-    {TBlendFactor::SrcColor, TBlendFactor::One},               // 4
-    {TBlendFactor::Zero, TBlendFactor::SrcColor},              // 5
-    {TBlendFactor::Zero, TBlendFactor::SrcAlpha},              // 6
-    {TBlendFactor::Zero, TBlendFactor::InvSrcColor},           // 7
-    {TBlendFactor::Zero, TBlendFactor::InvSrcAlpha},           // 8
-    {TBlendFactor::InvDestColor, TBlendFactor::Zero},          // 9
-    {TBlendFactor::SrcColor, TBlendFactor::SrcColor},          // 10
-    {TBlendFactor::DestColor, TBlendFactor::DestColor},        // 11
-    {TBlendFactor::InvSrcColor, TBlendFactor::InvSrcColor},    // 12
-    {TBlendFactor::InvDestColor, TBlendFactor::InvDestColor},  // 13
-}};
 
 uint32_t ModulateChannel(uint32_t vertex, uint32_t screen, int shift) {
     return ((((vertex >> shift) & 0xFFu) * ((screen >> shift) & 0xFFu)) >> 8) << shift;
@@ -46,8 +22,6 @@ uint32_t ModulateChannel(uint32_t vertex, uint32_t screen, int shift) {
 }  // namespace
 
 TVeltoScreen::TVeltoScreen(TComponent* owner, const TNotifyEvent& onCreate) : TComponent(owner) {
-    // Numbers are written and read with "." whatever the user's locale says.
-    std::setlocale(LC_NUMERIC, "C");
     m_color = ColorToD3D(-1);
     m_stream.resize(kStreamVertices);
     if (Host().App)
@@ -120,9 +94,7 @@ void TVeltoScreen::Clear(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha
 void TVeltoScreen::SetBlendMode(int mode) {
     if (mode == -1 || mode == m_blendMode)
         return;
-    const TBlendPair pair = (mode >= 0 && mode < static_cast<int>(kBlendModes.size()))
-                                ? kBlendModes[static_cast<size_t>(mode)]
-                                : kBlendModes[0];
+    const TBlendPair pair = BlendModeFactors(mode);
     if (m_device) {
         m_device->SetSourceBlend(pair.Source);
         m_device->SetDestBlend(pair.Dest);
@@ -200,14 +172,12 @@ void TVeltoScreen::ShowCursor(bool show) {
 void TVeltoScreen::Fatal(const std::string& text) {
     ShowCursor(true);
     IApplication* app = Host().App;
-    if (!app) {
-        // Without an application there is no one to show the text to.
-        std::fprintf(stderr, "%s\nThis application will now exit.\n", text.c_str());
-        std::exit(1);
+    if (app) {
+        app->MessageBox(text, "Error", TMsgButtons::OKCancel);
+        app->MessageBox("This application will now exit.", "Error", TMsgButtons::OKCancel);
+        app->Halt(1);
     }
-    app->MessageBox(text, "Error", TMsgButtons::OKCancel);
-    app->MessageBox("This application will now exit.", "Error", TMsgButtons::OKCancel);
-    app->Halt(1);
-    // Halt does not return; the compiler cannot see that through the virtual call.
-    std::abort();
+    // Without an application there is no one to show the text to and nothing that may end the
+    // process: the error goes to whoever made the screen.
+    throw std::runtime_error(text);
 }

@@ -26,7 +26,9 @@ using TNotifyEvent = std::function<void()>;
 //
 // The platform comes from Host(): Graphics makes the device (without it construction is fatal),
 // App gives the main window, the message boxes and Halt. Fatal errors show their text and
-// "This application will now exit." and end the process with exit code 1 (Host().App->Halt).
+// "This application will now exit." and ask the application to end with exit code 1
+// (Host().App->Halt); without an application they throw std::runtime_error with the text. The
+// screen never ends the process itself.
 // Everything runs on the main thread.
 class TVeltoScreen : public TComponent {
 public:

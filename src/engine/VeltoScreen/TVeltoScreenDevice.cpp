@@ -70,11 +70,11 @@ TPresentParams TVeltoScreen::BuildPresentParams() {
 
 // The steps of device creation, in order.
 void TVeltoScreen::CreateDevice() {
-    // 1. Release any existing device.
+    // Release any existing device.
     m_device.reset();
-    // 2.-4. Presentation parameters.
+    // Presentation parameters.
     const TPresentParams params = BuildPresentParams();
-    // 5.-6. The device asked for; a hardware request that fails is retried once in software.
+    // The device asked for; a hardware request that fails is retried once in software.
     m_device = m_graphics->CreateDevice(DeviceTypeFor(m_renderMode), m_window, params);
     if (!m_device && m_renderMode == TRenderMode::rmHardware) {
         m_renderMode = TRenderMode::rmSoftware;
@@ -84,14 +84,14 @@ void TVeltoScreen::CreateDevice() {
         m_graphics = nullptr;
         Fatal(kNoDeviceError);
     }
-    // 7.-8. Our devices have no capability query that can fail.
+    // Our devices have no capability query that can fail.
     m_deviceMade = true;
     m_frameAllowed = true;
     m_resetPending = false;
-    // 9. Default states.
+    // Default states.
     ApplyDefaultStates();
-    // 10. The vertex stream lives with the screen (kStreamVertices, see Stream()).
-    // 11. Device objects of the siblings, then the event.
+    // The vertex stream lives with the screen (kStreamVertices, see Stream()).
+    // Device objects of the siblings, then the event.
     InitResources();
     if (OnInit)
         OnInit();
@@ -141,17 +141,17 @@ void TVeltoScreen::EndScene() {
 bool TVeltoScreen::ResetDevice() {
     if (!m_device)
         return false;
-    // 1. Save the states that the device objects' rebuild must not change.
+    // Save the states that the device objects' rebuild must not change.
     const TBlendFactor source = m_device->SourceBlend();
     const TBlendFactor dest = m_device->DestBlend();
     const bool linear = m_linear;
-    // 2. Release the device objects.
+    // Release the device objects.
     ReleaseResources();
     if (OnUnInit)
         OnUnInit();
     m_device->SetTexture(nullptr);
     m_inScene = false;
-    // 3.-4. New presentation parameters and the reset itself.
+    // New presentation parameters and the reset itself.
     if (!m_device->Reset(BuildPresentParams())) {
         m_resetPending = true;
         if (!m_resetFailureReported && Host().App) {
@@ -162,7 +162,7 @@ bool TVeltoScreen::ResetDevice() {
     }
     m_resetPending = false;
     m_resetFailureReported = false;
-    // 5. Cursor, states, device objects, event.
+    // Cursor, states, device objects, event.
     ShowCursor(m_showMouseCursor);
     m_device->SetSourceBlend(source);
     m_device->SetDestBlend(dest);

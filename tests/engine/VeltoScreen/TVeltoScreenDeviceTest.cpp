@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "engine/Picture/PngCodec.hpp"
 #include "engine/VeltoScreen/RecordingGraphics.hpp"
@@ -92,6 +94,20 @@ TEST_F(ScreenDevice, NoGraphicsAtAllIsFatalAtConstruction) {
               "header files that match\nthe installed DirectX DLLs.");
     EXPECT_EQ(App.MessageBoxes()[1].Text, "This application will now exit.");
     EXPECT_TRUE(Form.Components().empty());
+}
+
+// Without an application nobody can show the text, and the screen may not end the process: the
+// error reaches whoever made the screen, and the process goes on.
+TEST_F(ScreenDevice, FatalWithoutAnApplicationThrowsItsText) {
+    THost host;
+    Form.SetHost(host);
+    try {
+        TVeltoScreen screen(&Form);
+        FAIL() << "constructed";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Could not initialize Direct3D.", 0), 0u) << error.what();
+    }
+    EXPECT_TRUE(App.MessageBoxes().empty());
 }
 
 TEST_F(ScreenDevice, FullScreenSizeMustBeAStandardMode) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Core/Platform/Application.hpp"
+#include "engine/VeltoScreen/BlendModes.hpp"
 #include "platform/gl/TDesktopGraphics.hpp"
 #include "platform/gl/TGlDevice.hpp"
 #include "platform/software/TSoftwareDevice.hpp"
@@ -153,23 +154,9 @@ TEST_F(GlDevice, AlphaBlendedSpritesMatchTheSoftwareDevice) {
 
 TEST_F(GlDevice, EveryBlendModeMatchesTheSoftwareDevice) {
     using F = TBlendFactor;
-    const std::pair<F, F> modes[] = {
-        {F::SrcAlpha, F::InvSrcAlpha},
-        {F::One, F::One},
-        {F::SrcAlpha, F::One},
-        {F::SrcColor, F::InvSrcColor},
-        {F::SrcColor, F::One},
-        {F::Zero, F::SrcColor},
-        {F::Zero, F::SrcAlpha},
-        {F::Zero, F::InvSrcColor},
-        {F::Zero, F::InvSrcAlpha},
-        {F::InvDestColor, F::Zero},
-        {F::SrcColor, F::SrcColor},
-        {F::DestColor, F::DestColor},
-        {F::InvSrcColor, F::InvSrcColor},
-        {F::InvDestColor, F::InvDestColor},
-        {F::DestAlpha, F::InvDestAlpha},
-    };
+    // The game's modes and one pair the game never uses, for the destination alpha.
+    std::vector<TBlendPair> modes(kBlendModes.begin(), kBlendModes.end());
+    modes.push_back({F::DestAlpha, F::InvDestAlpha});
     ExpectSameFrame([&](IRenderDevice& d) {
         auto sprite = PatternTexture(d, 64, 64, true);
         d.Clear(0x80406080u);
@@ -178,7 +165,7 @@ TEST_F(GlDevice, EveryBlendModeMatchesTheSoftwareDevice) {
             Blend(d, F::One, F::Zero);
             d.SetTexture(nullptr);
             Quad(d, x, y, 100, 100, 0x90A05030u + static_cast<uint32_t>(i) * 0x01030507u);
-            Blend(d, modes[i].first, modes[i].second);
+            Blend(d, modes[i].Source, modes[i].Dest);
             d.SetTexture(sprite.get());
             Quad(d, x + 30, y + 30, 64, 64, 0xC0FFE0D0u);
         }

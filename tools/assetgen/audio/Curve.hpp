@@ -25,6 +25,6 @@ public:
     [[nodiscard]] double At(double seconds) const;
 
 private:
-    std::vector<Point> points_;
-    Shape shape_;
+    std::vector<Point> m_points;
+    Shape m_shape;
 };

@@ -7,14 +7,14 @@
 class NoiseSource {
 public:
     // A zero seed is replaced by a fixed non-zero one (xorshift never leaves zero).
-    explicit NoiseSource(std::uint32_t seed) : state_(seed != 0 ? seed : 0x9E3779B9u) {}
+    explicit NoiseSource(std::uint32_t seed) : m_state(seed != 0 ? seed : 0x9E3779B9u) {}
 
     // Uniform in [0, 1).
     [[nodiscard]] double Uniform() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<double>(state_) / 4294967296.0;
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return static_cast<double>(m_state) / 4294967296.0;
     }
     // Uniform in [-1, 1).
     [[nodiscard]] float Next() { return static_cast<float>(Uniform() * 2.0 - 1.0); }
@@ -23,5 +23,5 @@ public:
     [[nodiscard]] bool Chance(double probability) { return Uniform() < probability; }
 
 private:
-    std::uint32_t state_;
+    std::uint32_t m_state;
 };

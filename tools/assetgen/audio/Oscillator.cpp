@@ -21,29 +21,29 @@ double PolyBlep(double t, double dt) {
 }  // namespace
 
 Oscillator::Oscillator(int rate, Waveform waveform, double phase)
-    : rate_(rate), waveform_(waveform), phase_(phase) {}
+    : m_rate(rate), m_waveform(waveform), m_phase(phase) {}
 
 float Oscillator::Next(double freqHz) {
-    const double dt = std::fabs(freqHz) / rate_;
+    const double dt = std::fabs(freqHz) / m_rate;
     double value = 0.0;
-    switch (waveform_) {
+    switch (m_waveform) {
         case Waveform::Sine:
-            value = std::sin(2.0 * std::numbers::pi * phase_);
+            value = std::sin(2.0 * std::numbers::pi * m_phase);
             break;
         case Waveform::Saw:
-            value = 2.0 * phase_ - 1.0 - PolyBlep(phase_, dt);
+            value = 2.0 * m_phase - 1.0 - PolyBlep(m_phase, dt);
             break;
         case Waveform::Square:
-            value = phase_ < 0.5 ? 1.0 : -1.0;
-            value += PolyBlep(phase_, dt);
-            value -= PolyBlep(std::fmod(phase_ + 0.5, 1.0), dt);
+            value = m_phase < 0.5 ? 1.0 : -1.0;
+            value += PolyBlep(m_phase, dt);
+            value -= PolyBlep(std::fmod(m_phase + 0.5, 1.0), dt);
             break;
         case Waveform::Triangle:
             // Its harmonics fall with the square of their number, so it needs no correction.
-            value = 4.0 * std::fabs(phase_ - 0.5) - 1.0;
+            value = 4.0 * std::fabs(m_phase - 0.5) - 1.0;
             break;
     }
-    phase_ += dt;
-    phase_ -= std::floor(phase_);
+    m_phase += dt;
+    m_phase -= std::floor(m_phase);
     return static_cast<float>(value);
 }

@@ -14,7 +14,7 @@ public:
     [[nodiscard]] float Next(double freqHz);
 
 private:
-    int rate_;
-    Waveform waveform_;
-    double phase_;
+    int m_rate;
+    Waveform m_waveform;
+    double m_phase;
 };

@@ -13,9 +13,9 @@ public:
     // channels is 1 (mono) or 2 (stereo); the buffer starts silent.
     SoundBuffer(int rate, int channels, double seconds);
 
-    [[nodiscard]] int Rate() const { return rate_; }
-    [[nodiscard]] int Channels() const { return channels_; }
-    [[nodiscard]] std::size_t Frames() const { return samples_.size() / channels_; }
+    [[nodiscard]] int Rate() const { return m_rate; }
+    [[nodiscard]] int Channels() const { return m_channels; }
+    [[nodiscard]] std::size_t Frames() const { return m_samples.size() / m_channels; }
 
     // Adds a mono signal starting at startSeconds; pan -1 is hard left, +1 hard right (ignored in mono).
     // Whatever runs past the end of the buffer is dropped.
@@ -32,7 +32,7 @@ public:
     [[nodiscard]] std::vector<std::int16_t> ToPcm16() const;
 
 private:
-    int rate_;
-    int channels_;
-    std::vector<float> samples_;
+    int m_rate;
+    int m_channels;
+    std::vector<float> m_samples;
 };

@@ -10,13 +10,13 @@ public:
         float high;
     };
 
-    explicit StateVariableFilter(int rate) : rate_(rate) {}
+    explicit StateVariableFilter(int rate) : m_rate(rate) {}
 
     // cutoffHz is clamped below the Nyquist frequency; resonance is the filter's Q (0.5 = soft, 5 = ringing).
     [[nodiscard]] Output Process(float input, double cutoffHz, double resonance);
 
 private:
-    int rate_;
-    double ic1_ = 0.0;
-    double ic2_ = 0.0;
+    int m_rate;
+    double m_ic1 = 0.0;
+    double m_ic2 = 0.0;
 };

@@ -117,9 +117,10 @@ public:
     // nullptr when the bus cannot be created.
     virtual std::unique_ptr<IAudioBus> CreateBus(TAudioBusKind kind, int32_t channels) = 0;
     // Decodes a wave file (a path of this platform); nullptr when it cannot be read or decoded.
-    virtual std::unique_ptr<IAudioSample> LoadWave(const std::string& path) = 0;
+    [[nodiscard]] virtual std::unique_ptr<IAudioSample> LoadWave(const std::string& path) = 0;
     // nullptr when the buffer cannot be created.
-    virtual std::unique_ptr<IAudioStream> CreateStream(const TStreamFormat& format, uint32_t bytes) = 0;
+    [[nodiscard]] virtual std::unique_ptr<IAudioStream> CreateStream(const TStreamFormat& format,
+                                                                     uint32_t bytes) = 0;
     // The module player library: opened before the first player is created and closed after the last
     // one is gone (the caller keeps the use count). Open returns false when no player is available.
     [[nodiscard]] virtual bool OpenModuleLibrary() = 0;

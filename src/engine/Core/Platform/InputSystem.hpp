@@ -48,7 +48,7 @@ public:
     // does not have the keyboard focus. false when the level cannot be set (the device is unchanged).
     [[nodiscard]] virtual bool SetCooperativeLevel(IWindow* window, bool exclusive, bool foregroundOnly) = 0;
     // false when the device cannot be had now (a foreground device while the window is inactive).
-    virtual bool Acquire() = 0;
+    [[nodiscard]] virtual bool Acquire() = 0;
     virtual void Unacquire() = 0;
 };
 
@@ -56,12 +56,12 @@ public:
 // DikCodes.hpp); a byte has its top bit set while the key is held.
 class IKeyboardDevice : public IInputDevice {
 public:
-    virtual TInputResult GetState(std::array<uint8_t, 256>& keys) = 0;
+    [[nodiscard]] virtual TInputResult GetState(std::array<uint8_t, 256>& keys) = 0;
 };
 
 class IMouseDevice : public IInputDevice {
 public:
-    virtual TInputResult GetState(TMouseSample& state) = 0;
+    [[nodiscard]] virtual TInputResult GetState(TMouseSample& state) = 0;
 };
 
 class IJoystickDevice : public IInputDevice {
@@ -71,8 +71,8 @@ public:
     virtual int AxesCount() const = 0;
     virtual int ButtonCount() const = 0;
     // Asks the controller for fresh state before GetState.
-    virtual TInputResult Poll() = 0;
-    virtual TInputResult GetState(TJoystickSample& state) = 0;
+    [[nodiscard]] virtual TInputResult Poll() = 0;
+    [[nodiscard]] virtual TInputResult GetState(TJoystickSample& state) = 0;
     // The value range of the axis or slider at byte offset; false for an offset that holds none.
     [[nodiscard]] virtual bool SetRange(int offset, int32_t min, int32_t max) = 0;
     // Around the centre, this much of the axis's travel (hundredths of a percent, 0 .. 10000) reads

@@ -83,17 +83,18 @@ class IRenderDevice {
 public:
     virtual ~IRenderDevice() = default;
 
-    virtual TDeviceState TestCooperativeLevel() = 0;
+    [[nodiscard]] virtual TDeviceState TestCooperativeLevel() = 0;
     // Re-creates the back buffer (window / full-screen switch). Textures survive. false on failure.
-    virtual bool Reset(const TPresentParams& params) = 0;
+    [[nodiscard]] virtual bool Reset(const TPresentParams& params) = 0;
     virtual int BackBufferWidth() const = 0;
     virtual int BackBufferHeight() const = 0;
     virtual int MaxTextureWidth() const = 0;
 
     // Creates a texture of width x height texels (powers of two are recommended; any size works) from
     // texels laid out as ITexture::Texels describes with the given pitch. nullptr on failure.
-    virtual std::shared_ptr<ITexture> CreateTexture(int width, int height, TTextureFormat format,
-                                                    const void* texels, int pitch) = 0;
+    [[nodiscard]] virtual std::shared_ptr<ITexture> CreateTexture(int width, int height,
+                                                                  TTextureFormat format, const void* texels,
+                                                                  int pitch) = 0;
 
     // Stage-0 texture; nullptr draws with the diffuse colour alone.
     virtual void SetTexture(const ITexture* texture) = 0;
@@ -105,7 +106,7 @@ public:
 
     // Fills the whole back buffer with an 0xAARRGGBB colour.
     virtual void Clear(uint32_t argb) = 0;
-    virtual bool BeginScene() = 0;
+    [[nodiscard]] virtual bool BeginScene() = 0;
     virtual void EndScene() = 0;
     // Draws vertices 0..count-1 as a triangle fan (a quad is 4 vertices, two triangles).
     virtual void DrawTriangleFan(const TVertex* vertices, int count) = 0;
@@ -113,7 +114,7 @@ public:
     virtual void Present() = 0;
 
     // Copies the back buffer as 0xAARRGGBB words, row-major, BackBufferWidth x BackBufferHeight.
-    virtual bool ReadBackBuffer(std::vector<uint32_t>& pixels) = 0;
+    [[nodiscard]] virtual bool ReadBackBuffer(std::vector<uint32_t>& pixels) = 0;
 };
 
 enum class TDeviceType { Hardware, Reference, Software };
@@ -124,8 +125,8 @@ class IGraphics {
 public:
     virtual ~IGraphics() = default;
     // window may be nullptr (offscreen). nullptr result when no such device can be made.
-    virtual std::unique_ptr<IRenderDevice> CreateDevice(TDeviceType type, IWindow* window,
-                                                        const TPresentParams& params) = 0;
+    [[nodiscard]] virtual std::unique_ptr<IRenderDevice> CreateDevice(TDeviceType type, IWindow* window,
+                                                                      const TPresentParams& params) = 0;
     // The system's warning sound (the screen sounds it when it refuses a full-screen size). A host
     // without one does nothing.
     virtual void Beep() {}

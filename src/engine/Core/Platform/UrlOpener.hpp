@@ -11,5 +11,5 @@ class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
     // true when the opener was started (not when a page was shown).
-    virtual bool Open(const std::string& url) = 0;
+    [[nodiscard]] virtual bool Open(const std::string& url) = 0;
 };

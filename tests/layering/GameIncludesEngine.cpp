@@ -1,0 +1,2 @@
+// Allowed: the game includes the engine's headers.
+#include "engine/VeltoScreen/TVeltoScreen.hpp"
