@@ -6,7 +6,8 @@
 #include "engine/Picture/BmpCodec.hpp"
 #include "engine/Picture/PngCodec.hpp"
 
-bool TPicture::LoadFromData(const std::string& className, std::vector<uint8_t> fileBytes, std::string* error) {
+bool TPicture::LoadFromData(const std::string& className, std::vector<uint8_t> fileBytes,
+                            std::string* error) {
     std::optional<TPixelImage> image;
     if (className == "TBitmap") {
         image = DecodeBmp(fileBytes, error);
@@ -26,6 +27,24 @@ bool TPicture::LoadFromData(const std::string& className, std::vector<uint8_t> f
     m_height = image->Height;
     m_pixels = std::move(image->Pixels);
     return true;
+}
+
+const std::vector<uint32_t>& TPicture::Pixels() const {
+    if (m_pixels.empty() && HasPixels()) {
+        // The file decoded once already, so it decodes the same way again.
+        std::optional<TPixelImage> image =
+            m_className == "TBitmap" ? DecodeBmp(m_fileBytes, nullptr) : DecodePng(m_fileBytes, nullptr);
+        assert(image && image->Width == m_width && image->Height == m_height);
+        m_pixels =
+            image ? std::move(image->Pixels)
+                  : std::vector<uint32_t>(static_cast<size_t>(m_width) * static_cast<size_t>(m_height), 0u);
+    }
+    return m_pixels;
+}
+
+void TPicture::ReleasePixels() {
+    if (!m_fileBytes.empty())
+        std::vector<uint32_t>().swap(m_pixels);
 }
 
 TPicture TPicture::FromPixels(const std::string& className, int width, int height,

@@ -10,6 +10,9 @@
 //
 // A picture is empty when it has no class. A non-empty picture may still lack pixels (an icon, a
 // metafile): such a picture cannot become a texture.
+//
+// A picture whose pixels went into a texture may let them go (ReleasePixels) and keep only its file;
+// Pixels() then decodes the file again when someone asks, which a running game never does.
 class TPicture {
 public:
     TPicture() = default;
@@ -34,13 +37,18 @@ public:
     const std::string& ClassName() const { return m_className; }
     // The file as it was loaded or encoded; what the picture writes into a data file.
     const std::vector<uint8_t>& FileBytes() const { return m_fileBytes; }
-    const std::vector<uint32_t>& Pixels() const { return m_pixels; }
-    uint32_t Pixel(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    const std::vector<uint32_t>& Pixels() const;
+    uint32_t Pixel(int x, int y) const { return Pixels()[static_cast<size_t>(y) * m_width + x]; }
+    // Frees the decoded pixels of a decodable picture; size, class and file bytes stay.
+    void ReleasePixels();
+    // Whether the decoded pixels are held in memory now.
+    bool PixelsHeld() const { return !m_pixels.empty(); }
 
 private:
     std::string m_className;
     std::vector<uint8_t> m_fileBytes;
     int m_width = 0;
     int m_height = 0;
-    std::vector<uint32_t> m_pixels;
+    // Empty after ReleasePixels until Pixels() decodes the file again.
+    mutable std::vector<uint32_t> m_pixels;
 };

@@ -1,9 +1,13 @@
 #include "engine/VeltoImageList/TImageListCollection.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <thread>
 
 #include "engine/Core/HostPath.hpp"
 #include "engine/Core/ListIndexError.hpp"
@@ -13,16 +17,42 @@
 
 namespace {
 
-// Moves one record into a fresh item the way the stream reader sets properties. false when the
-// record cannot be an item (a picture that does not decode).
-bool FillItem(TImageListItem& item, TOilItemData& data) {
+// A record's picture, decoded; nullopt when the record has no picture, false when it does not decode.
+struct TDecodedPicture {
+    bool Ok = true;
+    std::optional<TPicture> Picture;
+};
+
+// Decodes the pictures of all records, several at once: they are independent of each other, and
+// decoding them is most of the time a data file takes to load.
+std::vector<TDecodedPicture> DecodePictures(std::vector<TOilItemData>& records) {
+    std::vector<TDecodedPicture> decoded(records.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < records.size(); i = next++) {
+            TOilItemData& data = records[i];
+            if (data.PictureClass.empty())
+                continue;
+            TPicture picture;
+            decoded[i].Ok = picture.LoadFromData(data.PictureClass, std::move(data.PictureBytes));
+            if (decoded[i].Ok)
+                decoded[i].Picture = std::move(picture);
+        }
+    };
+    const size_t helpers =
+        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, records.size());
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < helpers; ++i)
+        threads.emplace_back(work);
+    work();
+    return decoded;
+}
+
+// Moves one record into a fresh item the way the stream reader sets properties.
+void FillItem(TImageListItem& item, TOilItemData& data, TDecodedPicture& decoded) {
     item.SetName(data.Name);
-    if (!data.PictureClass.empty()) {
-        TPicture picture;
-        if (!picture.LoadFromData(data.PictureClass, std::move(data.PictureBytes)))
-            return false;
-        item.ReadPicture(std::move(picture));
-    }
+    if (decoded.Picture)
+        item.ReadPicture(std::move(*decoded.Picture));
     // The reader refuses tile sizes of 0, so both setters succeed.
     const bool tilesOk = item.SetTileHeight(data.TileHeight) && item.SetTileWidth(data.TileWidth);
     assert(tilesOk);
@@ -30,7 +60,6 @@ bool FillItem(TImageListItem& item, TOilItemData& data) {
     item.SetTransparentColor(data.TransparentColor);
     item.SetTransparent(data.Transparent);
     item.SetFilepath(data.Filepath);
-    return true;
 }
 
 }  // namespace
@@ -65,12 +94,15 @@ void TImageListCollection::LoadFromStream(const std::vector<uint8_t>& stream) {
     Clear();
     TOilReadResult result = ReadOilFile(StreamFilter ? StreamFilter(stream) : stream);
     bool ok = result.Ok;
-    for (TOilItemData& data : result.Items) {
-        auto item = std::make_unique<TImageListItem>(*this);
-        if (!FillItem(*item, data)) {
+    std::vector<TDecodedPicture> pictures = DecodePictures(result.Items);
+    // Items up to the first picture that does not decode.
+    for (size_t i = 0; i < result.Items.size(); ++i) {
+        if (!pictures[i].Ok) {
             ok = false;
             break;
         }
+        auto item = std::make_unique<TImageListItem>(*this);
+        FillItem(*item, result.Items[i], pictures[i]);
         m_items.push_back(std::move(item));
     }
     if (!ok)

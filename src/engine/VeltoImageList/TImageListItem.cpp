@@ -157,37 +157,42 @@ bool TImageListItem::CreateTexture() {
         return false;
     std::vector<uint32_t> texels(static_cast<size_t>(width) * height, 0);
     const uint32_t key = ColorToARGB(m_transparentColor, 0) | 0xFF000000u;
+    const std::vector<uint32_t>& pixels = m_picture.Pixels();
+    const int pictureWidth = m_picture.Width();
     for (int y = 0; y < m_picture.Height(); ++y) {
-        for (int x = 0; x < m_picture.Width(); ++x) {
-            const uint32_t pixel = m_picture.Pixel(x, y);
-            texels[static_cast<size_t>(y) * width + x] = (m_transparent && pixel == key) ? 0 : pixel;
-        }
+        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * pictureWidth;
+        uint32_t* out = texels.data() + static_cast<size_t>(y) * width;
+        for (int x = 0; x < pictureWidth; ++x)
+            out[x] = (m_transparent && row[x] == key) ? 0 : row[x];
     }
     m_texture = m_device->CreateTexture(width, height, TTextureFormat::A8R8G8B8, texels.data(), width * 4);
+    // The texture holds the picture now; its file stays for a rebuild and for saving.
+    if (m_texture)
+        m_picture.ReleasePixels();
     return m_texture != nullptr;
 }
 
 // Builds the texture, in the image list's order of steps. An existing texture is kept (after a
 // device reset), but sizes and tiles are refreshed and a Filepath picture is read again.
 void TImageListItem::LoadTexture() {
-    // 1. An external picture file replaces the embedded picture.
+    // An external picture file replaces the embedded picture.
     const bool fromFile = LoadFilepathPicture();
-    // 2. Nothing to build without a picture.
+    // Nothing to build without a picture.
     if (m_picture.Empty())
         return;
-    // 3. Device and renderer of the list's screen.
+    // Device and renderer of the list's screen.
     TVeltoImageList* list = ImageList();
     TVeltoScreen* screen = list ? list->VeltoScreen() : nullptr;
     if (!screen || !screen->Device())
         return;
     m_device = screen->DeviceRef();
     m_renderer = &list->Renderer();
-    // 5. A tile size below 1 means one tile as wide (high) as the picture.
+    // A tile size below 1 means one tile as wide (high) as the picture.
     if (m_tileHeight < 1)
         m_tileHeight = m_picture.Height();
     if (m_tileWidth < 1)
         m_tileWidth = m_picture.Width();
-    // 6. A new texture; a failure ends the application after the current event.
+    // A new texture; a failure ends the application after the current event.
     if (!m_texture && !CreateTexture()) {
         if (IApplication* app = list->Host().App) {
             app->MessageBox("Error creating texture " + m_name, "Error", TMsgButtons::OK, TMsgIcon::Error);
@@ -195,15 +200,15 @@ void TImageListItem::LoadTexture() {
         }
         return;
     }
-    // 7. The texture's own size, at least 2.
+    // The texture's own size, at least 2.
     m_textureWidth = std::max(2, m_texture->Width());
     m_textureHeight = std::max(2, m_texture->Height());
-    // 8, 9. Picture and tile grid.
+    // Picture and tile grid.
     m_imageHeight = std::max(1, m_picture.Height());
     m_imageWidth = std::max(1, m_picture.Width());
     m_tileRows = m_imageHeight / m_tileHeight;
     m_tileColumns = m_imageWidth / m_tileWidth;
-    // 10. A picture from a file is read again at the next build. An embedded picture is kept even
+    // A picture from a file is read again at the next build. An embedded picture is kept even
     // when a Filepath names a missing file, so that the item survives the next device reset.
     if (fromFile)
         m_picture.Clear();

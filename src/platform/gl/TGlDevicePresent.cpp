@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "engine/Core/Letterbox.hpp"
+#include "platform/common/FirstFrameReport.hpp"
 #include "platform/gl/TGlDevice.hpp"
 
 void TGlDevice::Present() {
@@ -37,6 +38,7 @@ void TGlDevice::Present() {
     glVertex2f(-1, 1);
     glEnd();
     SDL_GL_SwapWindow(m_window);
+    NoteFramePresented();
 
     glPopMatrix();
     glEnable(GL_BLEND);

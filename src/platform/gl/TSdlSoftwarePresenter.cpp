@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/Core/Letterbox.hpp"
+#include "platform/common/FirstFrameReport.hpp"
 
 namespace {
 
@@ -57,16 +58,16 @@ void TSdlSoftwarePresenter::PresentToSurface(const uint32_t* pixels, int width, 
         // The usual case, a window of the picture's size: one copy, no scaling.
         auto* out = static_cast<uint8_t*>(surface->pixels);
         for (int y = 0; y < height; ++y)
-            std::memcpy(out + static_cast<std::ptrdiff_t>(y) * surface->pitch, pixels + static_cast<std::ptrdiff_t>(y) * width,
-                        static_cast<size_t>(rowBytes));
+            std::memcpy(out + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                        pixels + static_cast<std::ptrdiff_t>(y) * width, static_cast<size_t>(rowBytes));
     } else {
         const TLetterbox box = TLetterbox::Fit(surface->w, surface->h, width, height);
         SDL_Rect target = {box.X, box.Y, box.Width, box.Height};
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         // The back buffer seen as a surface without alpha: its alpha is left over from blending and
         // must not show. Where the window's words agree the scaling filters, as OpenGL's does.
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height,
-                                                                  32, rowBytes, SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(pixels), width, height, 32, rowBytes, SDL_PIXELFORMAT_RGB888);
         if (!picture)
             return;
         SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
@@ -75,6 +76,7 @@ void TSdlSoftwarePresenter::PresentToSurface(const uint32_t* pixels, int width, 
         SDL_FreeSurface(picture);
     }
     SDL_UpdateWindowSurface(m_window);
+    NoteFramePresented();
 }
 
 void TSdlSoftwarePresenter::PresentWithRenderer(const uint32_t* pixels, int width, int height) {
@@ -99,6 +101,7 @@ void TSdlSoftwarePresenter::PresentWithRenderer(const uint32_t* pixels, int widt
     SDL_RenderClear(m_renderer);
     SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
     SDL_RenderPresent(m_renderer);
+    NoteFramePresented();
 }
 
 bool TSdlSoftwarePresenter::SetFullScreen(bool fullScreen) {

@@ -18,8 +18,10 @@ constexpr int kBandsPerThread = 2;
 // A frame that is never shown is still drawn now and then, so that its list stays short.
 constexpr size_t kMaxKeptDraws = 65536;
 
+// Asked once: the C library reads a file of the system's for every question, and frames ask for it.
 int CoreCount() {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    static const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return cores;
 }
 
 }  // namespace

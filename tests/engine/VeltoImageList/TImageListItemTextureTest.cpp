@@ -84,6 +84,27 @@ TEST(TImageListItemTexture, TexturesSurviveAReleaseWithoutDrop) {
     EXPECT_EQ(item.Texture(), nullptr);
 }
 
+// A picture that became a texture keeps only its file; a texture dropped with its device is built
+// again from that file, texel for texel, and the picture lets its pixels go again.
+TEST(TImageListItemTexture, TheTextureHoldsTheOnlyDecodedCopy) {
+    THeadlessScreen s;
+    const std::vector<uint32_t> pixels = {0xFF102030, 0x80405060, 0x01020304, 0xFFFFFFFF};
+    TImageListItem& item = AddPicture(s.List, "a", 2, 2, pixels);
+    ASSERT_TRUE(item.Picture().PixelsHeld());
+    s.List.InitTextures();
+    ASSERT_NE(item.Texture(), nullptr);
+    EXPECT_FALSE(item.Picture().PixelsHeld());
+    EXPECT_FALSE(item.Picture().FileBytes().empty());
+    s.List.ReleaseTextures(true);
+    s.List.InitTextures();
+    ASSERT_NE(item.Texture(), nullptr);
+    EXPECT_FALSE(item.Picture().PixelsHeld());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Texel(*item.Texture(), i % 2, i / 2), pixels[static_cast<size_t>(i)]) << i;
+    // Whoever asks for the pixels still gets them.
+    EXPECT_EQ(item.Picture().Pixels(), pixels);
+}
+
 TEST(TImageListItemTexture, ADeviceResetKeepsTexturesAndReattaches) {
     THeadlessScreen s;
     TImageListItem& item = AddPicture(s.List, "a", 2, 2, std::vector<uint32_t>(4, 0xFF102030));
