@@ -42,7 +42,7 @@ struct TFontTestRig {
         Screen->BeginScene();
         draw();
         std::vector<uint32_t> pixels;
-        Screen->Device()->ReadBackBuffer(pixels);
+        (void)Screen->Device()->ReadBackBuffer(pixels);
         Screen->EndScene();
         return pixels;
     }

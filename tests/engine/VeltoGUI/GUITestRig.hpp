@@ -130,7 +130,7 @@ struct TGUITestRig {
         Screen->BeginScene();
         draw();
         std::vector<uint32_t> pixels;
-        Screen->Device()->ReadBackBuffer(pixels);
+        (void)Screen->Device()->ReadBackBuffer(pixels);
         Screen->EndScene();
         return pixels;
     }

@@ -38,7 +38,7 @@ struct THeadlessScreen {
         frame();
         Screen->EndScene();
         std::vector<uint32_t> pixels;
-        Screen->Device()->ReadBackBuffer(pixels);
+        (void)Screen->Device()->ReadBackBuffer(pixels);
         return pixels;
     }
     static uint32_t At(const std::vector<uint32_t>& pixels, int x, int y) { return pixels[y * 800 + x]; }
