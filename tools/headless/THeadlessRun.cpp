@@ -16,6 +16,7 @@
 #include "engine/Picture/PngCodec.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
+#include "game/enemies/TEnemySeries.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/StartPlay.hpp"
@@ -138,6 +139,7 @@ std::string THeadlessRun::StateLine() const {
              << " WeaponLevel=" << Game.WeaponLevel << " ShieldOn=" << Game.ShieldOn << " TravelX=" << ship->TravelX
              << " ScrollDX=" << ship->ScrollDX << " Distance=" << ship->Distance;
     }
+    if (const TEnemySeries* series = m_form->Series) line << " ShipCount=" << series->ShipCount;
     std::map<std::string, int> classes;
     for (const TSprite* sprite : m_form->VeltoSprite1->SpriteList()) ++classes[ClassName(*sprite)];
     line << " Classes=";

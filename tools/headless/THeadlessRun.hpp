@@ -63,8 +63,9 @@ public:
     // The last frame's picture as 0xAARRGGBB words, 800 x 600.
     std::vector<uint32_t> Picture() const;
     // One line: frame, GameState, StateTicks, Score, Lives, Stage and the number of sprites; while a
-    // ship exists its X, Y, Health, WeaponLevel, ShieldOn, TravelX, ScrollDX and Distance; last the
-    // sprites per class as "Classes=TMore:6,TPlayer:1,..." (class names in alphabetical order).
+    // ship exists its X, Y, Health, WeaponLevel, ShieldOn, TravelX, ScrollDX and Distance; while a
+    // stage's enemy series exists its ShipCount; last the sprites per class as
+    // "Classes=TMore:6,TPlayer:1,..." (class names in alphabetical order).
     std::string StateLine() const;
     [[nodiscard]] bool WriteCapture(const std::filesystem::path& file) const;
 

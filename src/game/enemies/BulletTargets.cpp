@@ -1,5 +1,11 @@
 #include "game/enemies/BulletTargets.hpp"
 
-// TODO: the enemy classes join this list as they land (meteorite: TBomb; solid: TStation,
-// TStationPushka, TMegaStation, TMegaStationPushka, TEnemyShip, TIslandPushka).
-TBulletTarget ClassifyBulletTarget(const TSprite&) { return TBulletTarget::None; }
+#include "game/enemies/TEnemyShip.hpp"
+
+// TODO: the other enemy classes join this list as they land (meteorite: TBomb; solid: TStation,
+// TStationPushka, TMegaStation, TMegaStationPushka, TIslandPushka).
+TBulletTarget ClassifyBulletTarget(const TSprite& other) {
+    if (dynamic_cast<const TEnemyShip*>(&other))
+        return TBulletTarget::Solid;
+    return TBulletTarget::None;
+}

@@ -1,4 +1,7 @@
 #include "game/enemies/EnemySeriesFactory.hpp"
 
-// TODO: no enemy formations yet; play runs with an empty sky.
-TEnemySeries* CreateEnemySeries(TVeltoSprite&) { return nullptr; }
+#include "game/enemies/TEnemySeries.hpp"
+
+TEnemySeries* CreateEnemySeries(TVeltoSprite& engine) {
+    return new TEnemySeries(engine);
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Core/TComponent.hpp"
+#include "game/enemies/TShipParams.hpp"
 #include "game/shell/TGameState.hpp"
 
 class TVeltoScreen;
@@ -95,6 +96,9 @@ public:
     // owned by the engine; nullptr when none.
     THyper* Hyper = nullptr;
     TEnemySeries* Series = nullptr;
+    // Movement parameters of the formation being sent, by slot (only 0 .. 4 are used). Kept from
+    // formation to formation and from game to game for the whole run.
+    std::array<TShipParams, 11> ShipParams{};
 
     // The turning space, the lights, a drifting planet and the credits line behind every menu screen.
     // Leaving the logo makes the planet last; the way back from a game makes it before the credits.
