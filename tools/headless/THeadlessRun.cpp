@@ -17,8 +17,8 @@
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/player/TPlayer.hpp"
+#include "StageParametersLine.hpp"
 #include "game/shell/GameGlobals.hpp"
-#include "game/shell/StartPlay.hpp"
 #include "game/shell/TForm1.hpp"
 #include "platform/audio/TMemoryAudioDevice.hpp"
 #include "platform/fonts/TFreeTypeFontSystem.hpp"
@@ -70,7 +70,21 @@ void THeadlessRun::Start() {
     RandomSeed(m_options.Seed);
     m_form->DoShow();
     m_frame = 0;
-    if (m_options.PlayStage > 0) StartPlayDirectly(*m_form, m_options.PlayStage);
+    if (m_options.PlayStage > 0) StartPlayAt(m_options.PlayStage);
+}
+
+void THeadlessRun::StartPlayAt(int stage) {
+    // The logo is skipped the way it ends, then the main menu's start button is pressed.
+    m_form->LeaveState(TGameState::Logo);
+    m_form->EnterState(TGameState::MainMenu);
+    Game.Stage = stage;
+    m_form->NewGame();
+    while (Game.GameState == TGameState::StageIntro && !m_app->Terminated()) RunFrame();
+}
+
+void THeadlessRun::RunFrame() {
+    m_clock->Advance(m_clock->Frequency() / kFramesPerSecond);
+    m_app->Step();
 }
 
 int THeadlessRun::StepFrame() {
@@ -100,8 +114,7 @@ int THeadlessRun::StepFrame() {
                 break;
         }
     }
-    m_clock->Advance(m_clock->Frequency() / kFramesPerSecond);
-    m_app->Step();
+    RunFrame();
     return m_frame;
 }
 
@@ -138,6 +151,9 @@ std::string THeadlessRun::StateLine() const {
              << " WeaponLevel=" << Game.WeaponLevel << " ShieldOn=" << Game.ShieldOn << " TravelX=" << ship->TravelX
              << " ScrollDX=" << ship->ScrollDX << " Distance=" << ship->Distance;
     }
+    // The stage's parameters, once its set-up has written them.
+    const TGameState state = Game.GameState;
+    if (Game.Player && state != TGameState::StageIntro) line << ' ' << StageParametersLine();
     std::map<std::string, int> classes;
     for (const TSprite* sprite : m_form->VeltoSprite1->SpriteList()) ++classes[ClassName(*sprite)];
     line << " Classes=";
