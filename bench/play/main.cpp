@@ -1,5 +1,5 @@
 // Processor time of a busy play frame on the software and the OpenGL device, in one run: the real
-// game (stage 1, started directly) with both space layers, two planets, the ship with its trail and
+// game (stage 1, started as a new game) with both space layers, two planets, the ship with its trail and
 // gun, 150 player bullets of the three kinds and 20 muzzle flashes, topped up before every frame.
 // Only the game's frames are timed (the top-up is not); the time is the whole process's processor
 // time, so the OpenGL driver's own threads count too.

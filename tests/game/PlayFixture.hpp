@@ -10,11 +10,10 @@
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/shell/GameGlobals.hpp"
-#include "game/shell/StartPlay.hpp"
 #include "game/shell/TForm1.hpp"
 
-// The real game in the build's game folder (generated pictures and sounds), started straight into
-// play at stage 1 with a fixed seed, without drawing unless asked. Frames are stepped by hand; keys go through the application's
+// The real game in the build's game folder (generated pictures and sounds), started as a new game at
+// stage 1 (its intro already run) with a fixed seed, without drawing unless asked. Frames are stepped by hand; keys go through the application's
 // event queue like the window's.
 class PlayFixture : public ::testing::Test {
 protected:
@@ -24,7 +23,7 @@ protected:
         THeadlessOptions options;
         options.Seed = 7;
         options.Script = m_script;
-        options.PlayStage = 1;
+        options.PlayStage = m_stage;
         options.Render = m_render;
         m_run = std::make_unique<THeadlessRun>(std::move(options));
         m_run->Start();
@@ -54,6 +53,8 @@ protected:
     // frames are drawn (logic tests run faster without).
     TInputScript m_script;
     bool m_render = false;
+    // The stage the game starts at; 0 leaves it at the logo.
+    int m_stage = 1;
     std::unique_ptr<THeadlessRun> m_run;
 
 private:

@@ -18,8 +18,8 @@
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/enemies/TEnemySeries.hpp"
 #include "game/player/TPlayer.hpp"
+#include "StageParametersLine.hpp"
 #include "game/shell/GameGlobals.hpp"
-#include "game/shell/StartPlay.hpp"
 #include "game/shell/TForm1.hpp"
 #include "platform/audio/TMemoryAudioDevice.hpp"
 #include "platform/fonts/TFreeTypeFontSystem.hpp"
@@ -71,7 +71,21 @@ void THeadlessRun::Start() {
     RandomSeed(m_options.Seed);
     m_form->DoShow();
     m_frame = 0;
-    if (m_options.PlayStage > 0) StartPlayDirectly(*m_form, m_options.PlayStage);
+    if (m_options.PlayStage > 0) StartPlayAt(m_options.PlayStage);
+}
+
+void THeadlessRun::StartPlayAt(int stage) {
+    // The logo is skipped the way it ends, then the main menu's start button is pressed.
+    m_form->LeaveState(TGameState::Logo);
+    m_form->EnterState(TGameState::MainMenu);
+    Game.Stage = stage;
+    m_form->NewGame();
+    while (Game.GameState == TGameState::StageIntro && !m_app->Terminated()) RunFrame();
+}
+
+void THeadlessRun::RunFrame() {
+    m_clock->Advance(m_clock->Frequency() / kFramesPerSecond);
+    m_app->Step();
 }
 
 int THeadlessRun::StepFrame() {
@@ -101,8 +115,7 @@ int THeadlessRun::StepFrame() {
                 break;
         }
     }
-    m_clock->Advance(m_clock->Frequency() / kFramesPerSecond);
-    m_app->Step();
+    RunFrame();
     return m_frame;
 }
 
@@ -140,6 +153,9 @@ std::string THeadlessRun::StateLine() const {
              << " ScrollDX=" << ship->ScrollDX << " Distance=" << ship->Distance;
     }
     if (const TEnemySeries* series = m_form->Series) line << " ShipCount=" << series->ShipCount;
+    // The stage's parameters, once its set-up has written them.
+    const TGameState state = Game.GameState;
+    if (Game.Player && state != TGameState::StageIntro) line << ' ' << StageParametersLine();
     std::map<std::string, int> classes;
     for (const TSprite* sprite : m_form->VeltoSprite1->SpriteList()) ++classes[ClassName(*sprite)];
     line << " Classes=";

@@ -29,8 +29,10 @@ struct THeadlessOptions {
     TInputScript Script;
     // False runs the frames without drawing them (captures are black): for long logic runs.
     bool Render = true;
-    // A stage number starts play there directly after start-up (StartPlayDirectly); 0 leaves the
-    // game at its logo.
+    // A stage number starts a game at that stage after start-up: the logo is skipped, the main
+    // menu's start button pressed with Stage set, and the stage's intro run to its end (those frames
+    // are not counted). The stage-to-stage values (movement bands, meteorite count) are a new game's,
+    // stepped once. 0 leaves the game at its logo.
     int PlayStage = 0;
     // Makes the graphics instead of the software (or, without Render, the drawing-free) backend:
     // for measuring the game on another render device. The screen asks it for a hardware device
@@ -48,7 +50,7 @@ public:
     ~THeadlessRun();
 
     // Creates the form and runs FormCreate and FormShow (frame 0 has not run yet), then starts play
-    // when the options ask for it.
+    // when the options ask for it (frame 0 is then the intro's last).
     void Start();
     // Delivers the script's events for the next frame, advances the clock by 1/120 s and runs one
     // turn of the message loop, which produces the frame. Returns the frame number just run (1, 2 ...).
@@ -64,12 +66,17 @@ public:
     std::vector<uint32_t> Picture() const;
     // One line: frame, GameState, StateTicks, Score, Lives, Stage and the number of sprites; while a
     // ship exists its X, Y, Health, WeaponLevel, ShieldOn, TravelX, ScrollDX and Distance; while a
-    // stage's enemy series exists its ShipCount; last the sprites per class as
+    // stage's enemy series exists its ShipCount; once play has started the stage's parameters
+    // (StageParametersLine); last the sprites per class as
     // "Classes=TMore:6,TPlayer:1,..." (class names in alphabetical order).
     std::string StateLine() const;
     [[nodiscard]] bool WriteCapture(const std::filesystem::path& file) const;
 
 private:
+    void StartPlayAt(int stage);
+    // Advances the clock by one frame and runs one turn of the message loop.
+    void RunFrame();
+
     THeadlessOptions m_options;
     std::unique_ptr<TSteppedClock> m_clock;
     std::unique_ptr<THeadlessApplication> m_app;

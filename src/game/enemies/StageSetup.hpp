@@ -1,7 +1,12 @@
 #pragma once
 
-// The stage's difficulty: SetupStage writes the stage parameters (mostly fields of Game.Player) for
-// Game.Stage; PlaceGroundRow places the opening row of ground objects. Both run when play starts,
-// in this order, with the ship already created.
+// The stage's difficulty. SetupStage writes the stage parameters for Game.Stage (1 = the first stage):
+// most are fields of Game.Player, the bands and fire periods fields of the main form, MeteorCount a
+// field of Game. It runs when play starts, after the ship, the last wall and the enemy series exist
+// and before the opening row of ground objects (PlaceGroundRow, GroundStream.hpp).
+//
+// The bands and MeteorCount carry over from stage to stage and change by steps from what the previous
+// stage left (a new game sets the bands); everything else is written afresh. From stage 7 on it draws
+// the island fire mode from the shared random generator (one draw); earlier stages draw nothing.
+// Needs Game.Form1 and Game.Player.
 void SetupStage();
-void PlaceGroundRow();

@@ -31,13 +31,7 @@ void TForm1::LeaveLeaveGameDialog() {
 void TForm1::LeaveGameDialogFrame() {
     // The picture drops in from above and settles at 140 on the 23rd frame.
     if (Game.StateTicks >= 0 && Game.StateTicks < 200) {
-        if (MenuScreen) {
-            if (MenuScreen->Y() < 140) {
-                MenuScreen->SetY(MenuScreen->Y() + 25);
-            } else if (MenuScreen->Y() > 140) {
-                MenuScreen->SetY(140);
-            }
-        }
+        if (MenuScreen) MenuScreen->DropTo(140);
         Game.StateTicks = Game.StateTicks + 1;
     }
     if (Game.KeyPressed[VK::Escape]) {

@@ -11,3 +11,5 @@ int FindPrizeSlot(int, int) {
 }
 
 void RemovePrizeSlot() {}
+
+void HidePrizeSlots() {}

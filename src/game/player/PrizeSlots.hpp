@@ -8,3 +8,5 @@ void AddPrizeSlot(int kind, int variant);
 int FindPrizeSlot(int kind, int variant);
 // Removes the slot at Game.PrizeSlotIndex, which must be a used slot.
 void RemovePrizeSlot();
+// Hides the icons of every used slot: the stage-complete and game-over screens show none.
+void HidePrizeSlots();

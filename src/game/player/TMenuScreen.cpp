@@ -16,3 +16,11 @@ TMenuScreen::TMenuScreen(TVeltoSprite& engine, double x, double y, int z, const 
     Visible = visible;
     SetName(name);
 }
+
+void TMenuScreen::DropTo(float y) {
+    if (Y() < y) {
+        SetY(Y() + 25);
+    } else if (Y() > y) {
+        SetY(y);
+    }
+}

@@ -11,4 +11,8 @@ public:
     // without a picture (it draws nothing) rather than failing.
     TMenuScreen(TVeltoSprite& engine, double x, double y, int z, const std::string& imageName,
                 const std::string& name, int alpha, bool visible);
+
+    // One frame of a message dropping in from above: 25 pixels down while above y; a step that
+    // passes y puts it on y.
+    void DropTo(float y);
 };

@@ -55,12 +55,11 @@ public:
     // Half width of the range of TravelX in which the world moves instead of the ship.
     double DeadZone = 200;
 
-    // --- Stage parameters, written by the stage set-up.
+    // --- Stage parameters, written by the stage set-up (the stream's size is Game.MeteorCount).
     // Most comets alive at once.
     int CometLimit = 10;
     // Ground stream: 1 meteorites only, 2 meteorites and islands.
     int HazardMode = 0;
-    int MeteorCount = 0;
     int IslandFireMode = 0;
     // Distance between station arrivals.
     int StationInterval = 30;

@@ -26,6 +26,10 @@ struct THighScore {
 struct TIslandState {
     bool Active = false;
     int FireCounter = 0;
+    // The cannon of that number exists and is intact.
+    bool CannonAlive1 = false;
+    bool CannonAlive2 = false;
+    bool CannonAlive3 = false;
 };
 
 // The game's shared state: what every screen and game object reads and writes, in one place. The
@@ -77,6 +81,9 @@ struct TGameGlobals {
     TMegaStation* CurrentMegaStation = nullptr;
 
     TIslandState Island;
+    // Size of the ground stream's opening row. A stage parameter that grows from stage to stage, so it
+    // lives here rather than with the ship, which is made anew for every stage.
+    int MeteorCount = 0;
     int CometsReleased = 0;
     int WeaponLevel = 0;
     bool ShieldOn = false;

@@ -32,9 +32,7 @@ void TForm1::BuildMenuBackground(bool leavingLogo) {
         for (int y : {0, -599, -1198})
             new TTitleSpace(engine, -209, y, kind);
     }
-    for (int i = 0; i < 5; ++i) {
-        Lights[static_cast<size_t>(i)] = new TLight(engine, kMenuLights[i].X, kMenuLights[i].Y, i + 1);
-    }
+    CreateLights();
     auto makePlanet = [&engine] {
         const int x = Random(700);
         new TMenuPlanet(engine, x, -Random(500));
@@ -46,6 +44,20 @@ void TForm1::BuildMenuBackground(bool leavingLogo) {
     RunningString = new TRunningString(engine);
     if (leavingLogo)
         makePlanet();
+}
+
+void TForm1::CreateLights() {
+    for (int i = 0; i < 5; ++i) {
+        Lights[static_cast<size_t>(i)] = new TLight(*VeltoSprite1, kMenuLights[i].X, kMenuLights[i].Y, i + 1);
+    }
+}
+
+void TForm1::KillLights() {
+    for (TLight*& light : Lights) {
+        if (light)
+            light->Kill();
+        light = nullptr;
+    }
 }
 
 void TForm1::ArrangeLights(TLightLayout layout) {

@@ -20,15 +20,3 @@ void TForm1::ClearScoresDialogFrame() {}
 void TForm1::EnterExitDialog() {}
 void TForm1::LeaveExitDialog() {}
 void TForm1::ExitDialogFrame() {}
-
-// TODO: the stage flow: game over with the name entry, the stage intro, stage complete. Until it
-// lands play starts through StartPlayDirectly, a finished stage plays on and the last life lost
-// leaves the game running.
-void TForm1::EnterGameOver() {}
-void TForm1::LeaveGameOver() {}
-void TForm1::GameOverFrame() {}
-void TForm1::EnterStageIntro() {}
-void TForm1::StageIntroFrame() {}
-void TForm1::EnterStageComplete() {}
-void TForm1::LeaveStageComplete() {}
-void TForm1::StageCompleteFrame() {}

@@ -2,6 +2,7 @@
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/enemies/EnemySeriesFactory.hpp"
+#include "game/enemies/GroundStream.hpp"
 #include "game/enemies/IslandVolley.hpp"
 #include "game/enemies/LastWallFactory.hpp"
 #include "game/enemies/StageSetup.hpp"

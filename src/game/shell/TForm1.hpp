@@ -103,14 +103,37 @@ public:
     // The turning space, the lights, a drifting planet and the credits line behind every menu screen.
     // Leaving the logo makes the planet last; the way back from a game makes it before the credits.
     void BuildMenuBackground(bool leavingLogo = false);
+    // Makes the five lights, kinds 1 .. 5, in the menu layout; KillLights ends them (FreeDead frees).
+    void CreateLights();
+    void KillLights();
     // Moves and scales the five lights into a layout.
     void ArrangeLights(TLightLayout layout);
+
+    // The life of a game. NewGame is the main menu's start button: from the main menu to the first
+    // stage's intro. GameOverToMenu and GameOverSendScore are the No and Yes buttons of the game-over
+    // question: the score goes into the local table (Yes also sends it to the score server), then
+    // the high-score screen opens if it made the table, else the main menu. QuitToMenu is the Yes
+    // button of the in-game leave dialog: back to the main menu without entering the score.
+    void NewGame();
+    void GameOverToMenu();
+    void GameOverSendScore();
+    void QuitToMenu();
 
 private:
     void ConnectWindow();
     // Loads a music module on first use and starts it where it stopped.
     void PlayMusic(const std::string& name);
     void StopMusic(const std::string& name);
+    // Stops one module and starts another, only while music is on.
+    void SwitchMusic(const std::string& stop, const std::string& start);
+    // The "loading" picture alone on the screen, left there while a picture file loads.
+    void ShowLoading();
+    // Swaps the image list's picture file ("Data\\data.oil" for the menus, "Data\\data1.oil" for a
+    // game) behind the loading picture and builds its textures.
+    void SwitchPictureFile(const std::string& fileName);
+    // What the two game-over buttons share after their music and sound: from the game-over screen
+    // through the local high-score table to the high-score screen or the main menu.
+    void ReturnFromGameOver();
     // Clear, begin the scene, draw every sprite, end the scene (which presents).
     void DrawEngineFrame();
     void KillAllSprites();
@@ -158,6 +181,15 @@ private:
     void EnterGameOver();
     void LeaveGameOver();
     void GameOverFrame();
+    // The game-over screen's GUI: the name entry, then the question whether to send the score
+    // (GameOverQuestion.cpp). Build: the hidden Yes and No buttons and the hidden name edit box
+    // showing PlayerName. Open: when the score picture has settled, shows the edit box, gives it the
+    // focus and sets NameEntryActive. Step: one frame of the name entry (caret, Backspace, Enter),
+    // while NameEntryActive. Free: the screen's GUI list.
+    void BuildGameOverQuestion();
+    void OpenGameOverQuestion();
+    void GameOverQuestionStep();
+    void FreeGameOverQuestion();
     // The stage intro has no leave routine.
     void EnterStageIntro();
     void StageIntroFrame();

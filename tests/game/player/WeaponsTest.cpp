@@ -167,9 +167,12 @@ TEST_F(PlayerSpritesTest, AMuzzleFlashFollowsItsMuzzleShowsFourFramesAndDiesOnIt
 
 TEST_F(PlayerSpritesTest, TheShieldShowsEachOfItsFiveFramesFor14Frames) {
     TPlayerShield& shield = *Ship().Shield;
+    // The shield has moved with every frame of the stage's 750-frame intro already.
+    constexpr int kIntroMoves = 750;
     for (int frame = 1; frame <= 80; ++frame) {
         Step();
-        ASSERT_EQ(shield.Frame(), ((frame - 1) / 14 + 1) % 5) << "frame " << frame;
+        const int moves = kIntroMoves + frame;
+        ASSERT_EQ(shield.Frame(), ((moves - 1) / 14 + 1) % 5) << "frame " << frame;
     }
     EXPECT_EQ(shield.X(), Ship().X() - 4);
     EXPECT_EQ(shield.Y(), Ship().Y() - 15);

@@ -13,7 +13,8 @@
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
 
-// The headless driver playing stage 1 from its scripts and options, judged by its output alone.
+// The headless driver playing stage 1 (a new game, its intro run) from its scripts and options, judged
+// by its output alone.
 
 namespace {
 
@@ -86,11 +87,13 @@ TEST_P(PlayScenarioTest, TheLastStateLineShowsTheShip) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, PlayScenarioTest,
     ::testing::Values(
+        // The intro raised the ship 254 pixels from 600; from Y 469 on (its 131st step up) it also
+        // sank 0.07 a frame towards the 570 line: 470 frames up to this one.
         ScenarioCase{"NewShip",
                      "",
                      1,
                      {{"GameState", "12"}, {"Health", "100"}, {"Lives", "3"}, {"WeaponLevel", "-1"}, {"X", "350"},
-                      {"Y", "346.07"}, {"TravelX", "0"}, {"ScrollDX", "0"}, {"Distance", "0.01"}, {"ShieldOn", "0"},
+                      {"Y", "378.903"}, {"TravelX", "0"}, {"ScrollDX", "0"}, {"Distance", "0.01"}, {"ShieldOn", "0"},
                       {"Classes",
                        "TBlood:1,TBloodBack:1,TMore:6,TPlanet:2,TPlayer:1,TPlayerGun:1,TPlayerShield:1,TShleif:1"}}},
         // 101 frames of world shift, then the ship flies.
