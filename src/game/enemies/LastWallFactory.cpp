@@ -1,4 +1,5 @@
 #include "game/enemies/LastWallFactory.hpp"
 
-// TODO: the wall comes with the meteorites; until then nothing needs retiring.
-TLastWall* CreateLastWall(TVeltoSprite&, double) { return nullptr; }
+#include "game/enemies/TLastWall.hpp"
+
+TLastWall* CreateLastWall(TVeltoSprite& engine, double y) { return new TLastWall(engine, y); }
