@@ -6,6 +6,7 @@
 
 #include "engine/Core/TComponent.hpp"
 #include "game/enemies/TShipParams.hpp"
+#include "game/player/TPrizeSlot.hpp"
 #include "game/shell/TGameState.hpp"
 
 class TVeltoScreen;
@@ -78,6 +79,8 @@ public:
 
     // Fields of the form.
     int HelpPage = 0;
+    // The HUD icons of collected timed prizes: slots 0 .. PrizeSlotCount - 1 are used.
+    std::array<TPrizeSlot, 4> PrizeSlots{};
     int PrizeSlotCount = 0;
     int StationFirePeriod = 0;
     int MegaStationFirePeriod = 0;

@@ -1,0 +1,122 @@
+#include "game/player/TPriz.hpp"
+
+#include <array>
+#include <cassert>
+
+#include "engine/Core/Random.hpp"
+#include "game/enemies/PrizeEnders.hpp"
+#include "game/player/PrizeSlots.hpp"
+#include "game/player/TPlayer.hpp"
+#include "game/player/TPlayerGun.hpp"
+#include "game/player/TPlayerShield.hpp"
+#include "game/shell/GameAssets.hpp"
+#include "game/shell/GameGlobals.hpp"
+
+namespace {
+
+struct TPrizKind {
+    const char* Image;
+    // What the prize does is decided by its name; the three coins share one.
+    const char* Name;
+    int LastFrame;
+    int FramePeriod;
+};
+
+// By kind 1 .. 9.
+constexpr std::array<TPrizKind, 9> kKinds{{
+    {"priz1", "priz1", 8, 12},
+    {"priz2", "priz2", 8, 12},
+    {"prizshield", "prizshield", 8, 12},
+    {"priz3", "priz3", 8, 12},
+    {"heart", "heart", 8, 12},
+    {"prizlife", "prizlife", 8, 12},
+    {"money1", "money", 6, 14},
+    {"money2", "money", 6, 14},
+    {"money3", "money", 6, 14},
+}};
+
+// A timed weapon: its level, the tile the gun shows, and its HUD slot's variant.
+void TakeWeapon(int level, int gunFrame, int variant) {
+    Game.WeaponLevel = level;
+    if (TPlayer* ship = Game.Player) {
+        if (ship->Gun)
+            ship->Gun->SetFrame(gunFrame);
+        // Picking the same weapon again restarts its time too.
+        ship->WeaponTime = 80;
+    }
+    AddPrizeSlot(1, variant);
+}
+
+}  // namespace
+
+void StepPrizeAnimation(TSprite& prize, int& counter, int lastFrame, int period) {
+    if (counter % period == 0) {
+        prize.SetFrame(prize.Frame() == lastFrame ? 0 : prize.Frame() + 1);
+        counter = 0;
+    }
+    counter = counter + 1;
+}
+
+TPriz::TPriz(TVeltoSprite& engine, double x, double y, double, int kind) : TSprite(engine) {
+    assert(kind >= 1 && kind <= static_cast<int>(kKinds.size()));
+    const TPrizKind& k = kKinds[static_cast<size_t>(kind - 1)];
+    SetFrame(0);
+    SetSpriteImage(*this, k.Image);
+    SetName(k.Name);
+    LastFrame = k.LastFrame;
+    FramePeriod = k.FramePeriod;
+    Collidable = true;
+    PixelCheck = true;
+    SetX(static_cast<float>(x));
+    SetY(static_cast<float>(y));
+    SetZ(120);
+    m_counter = 0;
+}
+
+void TPriz::Move(float) {
+    StepPrizeAnimation(*this, m_counter, LastFrame, FramePeriod);
+    SetY(static_cast<float>(Y() + 0.4));
+    if (const TPlayer* ship = Game.Player)
+        SetX(static_cast<float>(X() + ship->ScrollDX));
+}
+
+void TPriz::OnCollision(TSprite& other, int, int) {
+    // The round centres of islands and station cores take a prize away.
+    if (EndsPrize(other))
+        Kill();
+    if (!dynamic_cast<TPlayer*>(&other) && !dynamic_cast<TPlayerShield*>(&other))
+        return;
+    PlayGameSound("takeit");
+    TakeEffect();
+    Kill();
+}
+
+void TPriz::TakeEffect() {
+    TPlayer* ship = Game.Player;
+    const std::string& name = Name();
+    if (name == "priz1") {
+        TakeWeapon(0, 0, 1);
+    } else if (name == "priz2") {
+        TakeWeapon(1, 2, 2);
+    } else if (name == "priz3") {
+        TakeWeapon(2, 1, 3);
+    } else if (name == "heart") {
+        if (ship)
+            ship->Heal(30);
+    } else if (name == "prizlife") {
+        Game.Lives = Game.Lives + 1;
+    } else if (name == "money") {
+        Game.Score = Game.Score + Random(70);
+    } else if (name == "prizshield") {
+        // Taken while the shield is up, it only lengthens it.
+        if (ship) {
+            if (ship->Shield) {
+                ship->Shield->Visible = true;
+                ship->Shield->Collidable = true;
+            }
+            ship->Collidable = false;
+        }
+        Game.ShieldOn = true;
+        Game.ShieldTime = Game.ShieldTime + 100;
+    }
+}
