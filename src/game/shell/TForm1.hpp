@@ -16,6 +16,9 @@ class TVeltoTimer;
 class TVeltoSprite;
 class TVeltoBitmapFont;
 class TVeltoGUI;
+class TVeltoGUIList;
+class TVeltoButton;
+class TVeltoEdit;
 class TVeltoMusic;
 class TVeltoSound3D;
 class TVeltoInput;
@@ -102,6 +105,16 @@ public:
     // Movement parameters of the formation being sent, by slot (only 0 .. 4 are used). Kept from
     // formation to formation and from game to game for the whole run.
     std::array<TShipParams, 11> ShipParams{};
+    // The GUI list of the current menu, dialog or name-entry screen and its controls in creation order.
+    // The GUI owns them; the screen frees the list when it is left (FreeGUIList), which clears these.
+    TVeltoGUIList* GUIList = nullptr;
+    TVeltoButton* Button1 = nullptr;
+    TVeltoButton* Button2 = nullptr;
+    TVeltoButton* Button3 = nullptr;
+    TVeltoButton* Button4 = nullptr;
+    TVeltoButton* Button5 = nullptr;
+    TVeltoButton* Button6 = nullptr;
+    TVeltoEdit* EditBox = nullptr;
 
     // The turning space, the lights, a drifting planet and the credits line behind every menu screen.
     // Leaving the logo makes the planet last; the way back from a game makes it before the credits.
@@ -149,9 +162,56 @@ private:
     void DrawCredits();
     void DrawCursor();
 
+    // A new GUIList for the screen being built, and its end with the controls it holds.
+    void CreateGUIList();
+    void FreeGUIList();
+    // What leaving a menu screen tears down: the GUI list, the cursor and the screen's picture.
+    void TearDownMenuScreen();
+    // Kills the help pages' prizes ("priz") and frees them.
+    void KillHelpPrizes();
+
     void EnterMainMenu();
     void LeaveMainMenu();
     void MainMenuFrame();
+    void NewGameClick();
+    void OptionsClick();
+    void HighScoresClick();
+    void HelpClick();
+    void VisitClick();
+    void ExitClick();
+
+    // Help pages (state 5).
+    void HelpBackClick();
+    void HelpNextClick();
+    void HelpPrevClick();
+    void ShowHelpPage(int page);
+    void CreateHelpPrizes();
+
+    // High scores (state 7).
+    void ClearScoresClick();
+    void WorldScoresClick();
+    void ScoresBackClick();
+
+    // Options (state 6).
+    void ScreenModeClick();
+    void MusicClick();
+    void SoundClick();
+    void ApplyClick();
+    void CancelClick();
+    void RestoreOptions();
+
+    // The question dialogs (states 0, 8 and 9): their make-up, the picture's drop-in and their buttons.
+    // The yes and no buttons of a question, hidden until its picture has dropped in; Button1 is the
+    // first of them. In the in-game question "no" comes first, elsewhere "yes".
+    void BuildQuestionButtons(bool yesFirst, void (TForm1::*yes)(), void (TForm1::*no)());
+    // One frame of the drop-in, while StateTicks is 0 .. 199.
+    void DropInQuestion();
+    void ResumeClick();
+    void QuitGameClick();
+    void ClearYesClick();
+    void ClearNoClick();
+    void ExitYesClick();
+    void ExitNoClick();
 
     void EnterLogo();
     void LeaveLogo();
@@ -165,7 +225,6 @@ private:
     void LeaveLeaveGameDialog();
     void LeaveGameDialogFrame();
 
-    // The other screens' routines; those still to come do nothing yet (PendingStates.cpp).
     void EnterHelp();
     void LeaveHelp();
     void HelpFrame();
