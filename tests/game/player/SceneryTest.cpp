@@ -86,6 +86,11 @@ TEST_F(SceneryTest, PlanetsAreDimmedScaledAndPlacedByTheirRolls) {
 // must go on safely and the number of planets stays the same. A sprite that slides into a freed
 // planet's place may miss its move in that pass.
 TEST_F(SceneryTest, PlanetsLeavingTheScreenReplaceThemselvesInsideTheMovePass) {
+    // An empty sky: no formation adds sprites to the count in this pass.
+    Ship().StageLength = 0;
+    for (TSprite* sprite : Engine().SpriteList()) {
+        if (sprite->Name().rfind("enemyship", 0) == 0) sprite->Kill();
+    }
     for (TPlanet* planet : SpritesOf<TPlanet>()) planet->Kill();
     Engine().FreeDead();
     for (int i = 0; i < 8; ++i) {

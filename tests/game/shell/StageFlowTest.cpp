@@ -92,7 +92,10 @@ TEST_F(StageCompleteTest, TheStageEndsAtItsLengthPlus10AndTheShipLeavesWithItsHe
     ASSERT_EQ(Game.GameState, TGameState::StageComplete);
     EXPECT_NEAR(frames, 6000, 2);
     EXPECT_GE(Ship().Distance, 60);
-    EXPECT_EQ(Form().PlayerHealth, 70);
+    // Formations may have cost the ship more on the way.
+    const int healthAtEnd = Form().PlayerHealth;
+    EXPECT_LE(healthAtEnd, 70);
+    EXPECT_EQ(Ship().Health, healthAtEnd);
     EXPECT_EQ(Ship().ScrollDX, 0);
     EXPECT_FALSE(Game.HealthBar->Visible);
     ASSERT_NE(Form().MenuScreen, nullptr);
@@ -113,7 +116,7 @@ TEST_F(StageCompleteTest, TheStageEndsAtItsLengthPlus10AndTheShipLeavesWithItsHe
     StepUntil(TGameState::StageIntro, 1000);
     ASSERT_EQ(Game.GameState, TGameState::StageIntro);
     EXPECT_EQ(Game.Stage, 2);
-    EXPECT_EQ(Ship().Health, 70);
+    EXPECT_EQ(Ship().Health, healthAtEnd);
     EXPECT_EQ(Ship().Y(), 600);
     StepUntil(TGameState::Play, 750);
     ASSERT_EQ(Game.GameState, TGameState::Play);
