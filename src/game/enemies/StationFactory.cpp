@@ -1,7 +1,13 @@
 #include "game/enemies/StationFactory.hpp"
 
-// TODO: stations and mega stations are not in the game yet; the ship's arrival rules already call
-// here, so nothing arrives until they land.
-TStation* CreateStation(TVeltoSprite&, double, double, int, int, int) { return nullptr; }
+#include "game/enemies/TMegaStation.hpp"
+#include "game/enemies/TStation.hpp"
 
-TMegaStation* CreateMegaStation(TVeltoSprite&, double, double, int, int, int) { return nullptr; }
+TStation* CreateStation(TVeltoSprite& engine, double x, double y, int image, int cannonMode, int hitPoints) {
+    return new TStation(engine, x, y, image, cannonMode, hitPoints);
+}
+
+TMegaStation* CreateMegaStation(TVeltoSprite& engine, double x, double y, int image, int cannonMode,
+                                int hitPoints) {
+    return new TMegaStation(engine, x, y, image, cannonMode, hitPoints);
+}

@@ -1,0 +1,53 @@
+#include "game/enemies/StationCannons.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "game/enemies/TFortPula.hpp"
+#include "game/player/ExplosionAt.hpp"
+#include "game/player/TPlayer.hpp"
+#include "game/shell/GameGlobals.hpp"
+
+namespace {
+
+double Radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
+
+}  // namespace
+
+void SweepCannonAim(float& aim, double& sweepSpeed, double sweepLimit) {
+    if (std::abs(aim - 90.0 + sweepSpeed) >= sweepLimit) {
+        sweepSpeed = -sweepSpeed;
+        return;
+    }
+    aim = static_cast<float>(aim + sweepSpeed);
+}
+
+void FireStationCannon(const TSprite& cannon) {
+    const double a = cannon.Angle;
+    // Bullet headings count counter-clockwise, the cannon's aim clockwise on screen.
+    new TFortPula(cannon.Engine(), cannon.X() + 11 + 30 * std::cos(Radians(a)),
+                  cannon.Y() - 5 + 30 * std::sin(Radians(a)), -a, 2, 0);
+}
+
+int StationHitDamage() {
+    if (Game.WeaponLevel < 1)
+        return 10;
+    if (Game.WeaponLevel == 1)
+        return 15;
+    if (Game.WeaponLevel == 2)
+        return 20;
+    return 0;
+}
+
+void CrashIntoStationCore(const TSprite& core, bool* crashed, int hitX, int hitY) {
+    TPlayer* player = Game.Player;
+    if (!player || Game.Blinking || !crashed || *crashed)
+        return;
+    *crashed = true;
+    ExplosionAt(0, core.X() + hitX, core.Y() + hitY);
+    player->TakeDamage(30);
+    Game.Blinking = true;
+    player->BlinkFrames = 1;
+}
