@@ -475,3 +475,54 @@ TEST_F(StationTest, TheLastWallEndsTheCurrentStationWithItsCore) {
     EXPECT_TRUE(mega->Cannons[5]->Dead());
     EXPECT_EQ(Ship().StationsSpawned, spawned + 1);
 }
+
+TEST_F(StationTest, ArrivingBossesSlowTheScrollUntilTheyPassTheMiddleAndLeaveForTheirScore) {
+    struct TCase {
+        const char* Name;
+        bool Mega;
+        int Score;
+    };
+    const TCase cases[] = {{"station", false, 500}, {"mega station", true, 1000}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Ship().ScrollSpeed = 1;
+        Ship().ScrollRecover = false;
+        Ship().StationPresent = false;
+        Ship().Distance = 29.995;
+        Ship().NextStationAt = 30;
+        Ship().StationsSpawned = 0;
+        Ship().StationLimit = c.Mega ? 0 : 1;
+        Ship().MegaStationStage = c.Mega;
+        Ship().MegaStationAt = 30;
+        auto current = [&]() -> TSprite* {
+            return c.Mega ? static_cast<TSprite*>(Game.CurrentMegaStation)
+                          : static_cast<TSprite*>(Game.CurrentStation);
+        };
+        Step(2);
+        TSprite* boss = current();
+        ASSERT_NE(boss, nullptr);
+        Ship().MegaStationStage = false;
+        EXPECT_TRUE(Ship().StationPresent);
+        EXPECT_LT(boss->Y(), -498);
+
+        // A thousandth a frame down while it is present, a thousandth a frame up once it has passed.
+        Step(200);
+        EXPECT_GT(Ship().ScrollSpeed, 0.79);
+        EXPECT_LT(Ship().ScrollSpeed, 0.81);
+        boss->SetY(349);
+        Step(5);
+        EXPECT_FALSE(Ship().StationPresent);
+        EXPECT_TRUE(Ship().ScrollRecover);
+        Step(215);
+        EXPECT_GE(Ship().ScrollSpeed, 1.0 - 1e-9);
+        EXPECT_LT(Ship().ScrollSpeed, 1.0011);
+
+        const int score = Game.Score;
+        boss->SetY(599.9f);
+        Step(2);
+        EXPECT_EQ(Game.Score, score + c.Score);
+        EXPECT_EQ(current(), boss);
+        Step(52);
+        EXPECT_EQ(current(), nullptr);
+    }
+}
