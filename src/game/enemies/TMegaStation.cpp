@@ -42,8 +42,7 @@ void ReleaseScroll() {
 
 // The creation steps in their order: the cannons first (their Random draws), then the mega station
 // itself and its core.
-TMegaStation::TMegaStation(TVeltoSprite& engine, double x, double y, int image, int cannonMode,
-                           int hitPoints)
+TMegaStation::TMegaStation(TVeltoSprite& engine, double x, double y, int image, int cannonMode, int hitPoints)
     : TSprite(engine) {
     Image = image;
     for (int i = 0; i < 6; ++i) {

@@ -5,7 +5,8 @@
 #include "game/shell/GameAssets.hpp"
 
 // The creation steps in their order; the two Random draws are part of a replayable run.
-TMegaStationPushka::TMegaStationPushka(TVeltoSprite& engine, double x, double y, int index) : TSprite(engine) {
+TMegaStationPushka::TMegaStationPushka(TVeltoSprite& engine, double x, double y, int index)
+    : TSprite(engine) {
     SetSpriteImage(*this, "fortpushki");
     SetName("stationpushka");
     Collidable = true;

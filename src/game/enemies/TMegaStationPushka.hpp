@@ -2,9 +2,9 @@
 
 #include "engine/VeltoSprite/TSprite.hpp"
 
-// One of a mega station's six cannons. Its aim is its Angle in degrees, 90 straight down the screen; a sweeping
-// cannon swings it between 0 and 180. The station places it every frame, fires it, advances its damage
-// tile and kills it with itself. Cannons take no damage; player bullets stop on them.
+// One of a mega station's six cannons. Its aim is its Angle in degrees, 90 straight down the screen; a
+// sweeping cannon swings it between 0 and 180. The station places it every frame, fires it, advances its
+// damage tile and kills it with itself. Cannons take no damage; player bullets stop on them.
 class TMegaStationPushka : public TSprite {
 public:
     // x, y: top-left corner. Draws Random(5) for the sweep speed (0 .. 0.4), then Random(40) for the

@@ -218,9 +218,9 @@ TEST_F(StationTest, PlayerBulletsHurtByWeaponLevelAndStopOnEveryPart) {
         Game.WeaponLevel = c.WeaponLevel;
         const int stationHP = station->HP;
         const int megaHP = mega->HP;
-        for (TSprite* target : {static_cast<TSprite*>(station), static_cast<TSprite*>(mega),
-                                static_cast<TSprite*>(station->Cannons[0]),
-                                static_cast<TSprite*>(mega->Cannons[0])}) {
+        for (TSprite* target :
+             {static_cast<TSprite*>(station), static_cast<TSprite*>(mega),
+              static_cast<TSprite*>(station->Cannons[0]), static_cast<TSprite*>(mega->Cannons[0])}) {
             TPlayerPula bullet(Engine(), 200, 200, 1, 0);
             target->OnCollision(bullet, 0, 0);
             bullet.OnCollision(*target, 0, 0);
@@ -321,9 +321,11 @@ TEST_F(StationTest, CannonsSweepBetweenTheLimitsAndTurnRoundWithoutMoving) {
         double SpeedAfter;
     };
     const TCase cases[] = {
-        {true, 100, 0.4, 100.4f, 0.4},  {true, 179.5f, 0.4, 179.9f, 0.4}, {true, 179.8f, 0.3, 179.8f, -0.3},
-        {true, 0.1f, -0.2, 0.1f, 0.2},  {true, 0.3f, -0.2, 0.1f, -0.2},   {true, 160, 20, 160, -20},
-        {true, 150, 20, 170, 20},       {true, 95, 0, 95, 0},             {false, 100, 0.4, 100, 0.4},
+        {true, 100, 0.4, 100.4f, 0.4},     {true, 179.5f, 0.4, 179.9f, 0.4},
+        {true, 179.8f, 0.3, 179.8f, -0.3}, {true, 0.1f, -0.2, 0.1f, 0.2},
+        {true, 0.3f, -0.2, 0.1f, -0.2},    {true, 160, 20, 160, -20},
+        {true, 150, 20, 170, 20},          {true, 95, 0, 95, 0},
+        {false, 100, 0.4, 100, 0.4},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Aim << " " << c.Speed);

@@ -24,10 +24,14 @@ protected:
         int Stage;
         bool operator==(const TVisit&) const = default;
     };
-    // Steps until the state changes; records the new state and the stage.
+    // Steps until the state changes; records the new state and the stage. The ship is kept whole
+    // meanwhile, so that the enemies' fire cannot end the game before the test ends it.
     void StepToNextState(int limit) {
         const TGameState from = Game.GameState;
-        for (int i = 0; i < limit && Game.GameState == from; ++i) Step();
+        for (int i = 0; i < limit && Game.GameState == from; ++i) {
+            if (Game.Player) Game.Player->Health = 100;
+            Step();
+        }
         m_visits.push_back({Game.GameState, Game.Stage});
     }
     std::vector<TVisit> m_visits;
