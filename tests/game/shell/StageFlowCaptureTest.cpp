@@ -96,8 +96,10 @@ TEST_F(StageFlowCaptureTest, GameOverShowsTheScorePictureOverTheFrozenStage) {
         }
     }
     EXPECT_EQ(red, 0);
-    // Back in the main menu once the picture phase is over.
+    // The name entry, then the question whether to send the score.
     Step(261);
+    Capture("game-over-name-entry");
+    AnswerGameOverNo();
     EXPECT_EQ(Game.GameState, TGameState::MainMenu);
     Capture("game-over-back-in-menu");
 }
