@@ -98,8 +98,15 @@ TEST_F(StageFlowCaptureTest, GameOverShowsTheScorePictureOverTheFrozenStage) {
     EXPECT_EQ(red, 0);
     // The name entry, then the question whether to send the score.
     Step(261);
+    m_run->App().PostChar('A');
+    m_run->App().PostChar('c');
+    m_run->App().PostChar('e');
+    Step(10);
     Capture("game-over-name-entry");
-    AnswerGameOverNo();
+    TakeGameOverName();
+    Step(30);
+    Capture("game-over-question");
+    ClickGameOverNo();
     EXPECT_EQ(Game.GameState, TGameState::MainMenu);
     Capture("game-over-back-in-menu");
 }

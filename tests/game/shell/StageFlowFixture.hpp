@@ -29,8 +29,8 @@ protected:
         return frames;
     }
     // On the game-over screen once its name entry is open: Enter takes the name (a "P" is typed
-    // first when there is none), then the send question is answered No with the mouse.
-    void AnswerGameOverNo() {
+    // first when there is none), turning the screen into the send question.
+    void TakeGameOverName() {
         THeadlessApplication& app = m_run->App();
         ASSERT_NE(Form().EditBox, nullptr);
         if (Form().EditBox->Text.empty()) app.PostChar('P');
@@ -38,6 +38,10 @@ protected:
         Step();
         app.PostKeyUp(VK::Return);
         Step();
+    }
+    // The send question answered No with the mouse.
+    void ClickGameOverNo() {
+        THeadlessApplication& app = m_run->App();
         ASSERT_NE(Form().Button2, nullptr);
         ASSERT_TRUE(Form().Button2->Visible);
         const int x = Form().Button2->X + Form().Button2->Width / 2, y = Form().Button2->Y + Form().Button2->Height / 2;
@@ -45,6 +49,10 @@ protected:
         Step();
         app.PostMouseButton(TMouseButton::Left, false, x, y);
         Step();
+    }
+    void AnswerGameOverNo() {
+        TakeGameOverName();
+        ClickGameOverNo();
     }
     bool SoundPlaying(const std::string& name) {
         const TSoundListItem* sound = Form().Sound3D->SoundList().Find(name);
