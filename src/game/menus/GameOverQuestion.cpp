@@ -77,4 +77,6 @@ void TForm1::GameOverQuestionStep() {
     }
 }
 
-void TForm1::FreeGameOverQuestion() { FreeGUIList(); }
+void TForm1::FreeGameOverQuestion() {
+    FreeGUIList();
+}

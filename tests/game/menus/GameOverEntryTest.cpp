@@ -220,8 +220,8 @@ TEST_F(GameOverEntry, YesEntersTheScoreThenSendsItFromTheMenus) {
             EXPECT_EQ(state, TGameState::HighScores);
         if (c.requests == 2) {
             const TOnlineSettings settings = LoadOnlineSettings();
-            const std::string report =
-                EncodedScoreReport("Ace", 4321, settings.Key, VersionLineToken(c.reply.Body), Game.PlayerInfo);
+            const std::string report = EncodedScoreReport("Ace", 4321, settings.Key,
+                                                          VersionLineToken(c.reply.Body), Game.PlayerInfo);
             EXPECT_NE(m_http.Urls[1].find("inf=" + report), std::string::npos) << m_http.Urls[1];
         }
         ASSERT_EQ(App().MessageBoxes().size(), messages + (c.cantConnect ? 1 : 0));

@@ -81,12 +81,15 @@ constexpr const char* kTour = R"(
 )";
 
 const std::map<int, TGameState> kExpected = {
-    {760, TGameState::MainMenu},     {800, TGameState::Help},          {830, TGameState::Help},
-    {860, TGameState::Help},         {890, TGameState::Help},          {905, TGameState::MainMenu},
-    {1010, TGameState::Options},     {1025, TGameState::MainMenu},     {1140, TGameState::HighScores},
-    {1190, TGameState::ClearScoresDialog}, {1210, TGameState::HighScores}, {1235, TGameState::MainMenu},
-    {1400, TGameState::StageIntro},  {2200, TGameState::Play},         {2340, TGameState::LeaveDialog},
-    {2360, TGameState::MainMenu},    {2450, TGameState::MainMenu},     {2500, TGameState::ExitDialog},
+    {760, TGameState::MainMenu},     {800, TGameState::Help},
+    {830, TGameState::Help},         {860, TGameState::Help},
+    {890, TGameState::Help},         {905, TGameState::MainMenu},
+    {1010, TGameState::Options},     {1025, TGameState::MainMenu},
+    {1140, TGameState::HighScores},  {1190, TGameState::ClearScoresDialog},
+    {1210, TGameState::HighScores},  {1235, TGameState::MainMenu},
+    {1400, TGameState::StageIntro},  {2200, TGameState::Play},
+    {2340, TGameState::LeaveDialog}, {2360, TGameState::MainMenu},
+    {2450, TGameState::MainMenu},    {2500, TGameState::ExitDialog},
 };
 
 TEST(MenuTour, EveryScreenByScriptEndsWithTheExitQuestionsYes) {
