@@ -34,7 +34,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   xdotool windowsize --sync $wid 1000 900
   # The logo (500 frames) and the menu buttons sliding in (240 frames) at 120 frames a second,
   # with room for a slow machine.
-  sleep 10
+  sleep 14
   kill -0 $pid || { echo "zarnix ended early"; exit 3; }
   xwd -silent -id $wid > "$work/menu1.xwd"
   sleep 0.5
