@@ -15,7 +15,7 @@ packages=(
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql chromium
   libcairo2-dev
   fonts-aenigma fonts-bebas-neue fonts-yanone-kaffeesatz fonts-dejavu-core fonts-liberation2
-  xvfb xauth x11-apps
+  xvfb xauth x11-apps xdotool python3
 )
 
 missing=()

@@ -33,11 +33,11 @@ TInputScript WanderingScript(int frames) {
     return script;
 }
 
+// The game-over screen waits for a name to be typed, so a game counts as over when it opens.
 bool InGame(TGameState state) {
     switch (state) {
         case TGameState::Play:
         case TGameState::LeaveDialog:
-        case TGameState::GameOver:
         case TGameState::StageIntro:
         case TGameState::StageComplete:
             return true;
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     for (int game = 0; game < games; ++game) {
         const TGameFigures f = PlayOneGame(static_cast<uint64_t>(game) + 1, frameLimit);
         std::printf("game %d (seed %d): %d frames, reached stage %d, score %d, %s, %.0f frames/s\n", game + 1,
-                    game + 1, f.Frames, f.Stage, f.Score, f.Ended ? "back in the menus" : "still playing",
+                    game + 1, f.Frames, f.Stage, f.Score, f.Ended ? "game over" : "still playing",
                     f.Frames / f.Seconds);
         totalFrames += f.Frames;
         totalSeconds += f.Seconds;

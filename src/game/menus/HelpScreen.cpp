@@ -4,6 +4,7 @@
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/menus/MenuControls.hpp"
 #include "game/player/TCursor.hpp"
+#include "game/player/TMenuPriz.hpp"
 #include "game/player/TMenuScreen.hpp"
 #include "game/shell/GameAssets.hpp"
 #include "game/shell/GameGlobals.hpp"
@@ -67,10 +68,18 @@ void TForm1::ShowHelpPage(int page) {
         SetSpriteImage(*MenuScreen, kHelpPages[page - 1]);
 }
 
-// TODO: the seven prizes of page 3 come with the prizes themselves (TMenuPriz, type 1 at (125, 198),
-// 2 at (125, 263), 3 at (125, 330), 4 at (410, 190), 5 at (410, 263), 6 at (410, 330), 7 at
-// (240, 416)); until then page 3 shows its picture alone.
-void TForm1::CreateHelpPrizes() {}
+// The seven prizes beside their descriptions on page 3, by type.
+void TForm1::CreateHelpPrizes() {
+    struct TPlace {
+        int Type;
+        int X, Y;
+    };
+    static constexpr TPlace kPlaces[] = {
+        {1, 125, 198}, {2, 125, 263}, {3, 125, 330}, {4, 410, 190}, {5, 410, 263}, {6, 410, 330}, {7, 240, 416},
+    };
+    for (const TPlace& place : kPlaces)
+        new TMenuPriz(*VeltoSprite1, place.X, place.Y, 55, place.Type);
+}
 
 void TForm1::HelpBackClick() {
     LeaveState(TGameState::Help);

@@ -104,8 +104,6 @@ void TForm1::GameOverFrame() {
         }
         Game.GameOverIntro = false;
         OpenGameOverQuestion();
-        // Opening the question may already have ended the game.
-        if (!Game.Player) return;
     }
 
     if (Game.NameEntryActive && !Game.GameOverIntro) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "MenuFixture.hpp"
 #include "engine/VeltoGUI/TVeltoButton.hpp"
 #include "engine/VeltoImageList/TImageListItem.hpp"
@@ -44,12 +47,14 @@ TEST_F(HelpScreen, PagesTurnBothWaysAndStopAtTheEnds) {
         bool Forward;
         int Page;
         const char* Picture;
+        // The prizes shown beside their descriptions: on page 3 only, however it is reached.
+        int Prizes;
     };
     const TCase cases[] = {
-        {false, 1, "scr_help"},   // "previous" on the first page only sounds
-        {true, 2, "scr_help2"},  {true, 3, "scr_help3"}, {true, 4, "scr_help4"},
-        {true, 4, "scr_help4"},   // "next" on the last page only sounds
-        {false, 3, "scr_help3"}, {false, 2, "scr_help2"}, {false, 1, "scr_help"},
+        {false, 1, "scr_help", 0},  // "previous" on the first page only sounds
+        {true, 2, "scr_help2", 0},  {true, 3, "scr_help3", 7}, {true, 4, "scr_help4", 0},
+        {true, 4, "scr_help4", 0},  // "next" on the last page only sounds
+        {false, 3, "scr_help3", 7}, {false, 2, "scr_help2", 0}, {false, 1, "scr_help", 0},
     };
     int step = 0;
     for (const TCase& c : cases) {
@@ -57,7 +62,36 @@ TEST_F(HelpScreen, PagesTurnBothWaysAndStopAtTheEnds) {
         c.Forward ? Next() : Previous();
         EXPECT_EQ(Form().HelpPage, c.Page);
         EXPECT_EQ(PagePicture(), c.Picture);
+        EXPECT_EQ(CountNamed("priz"), c.Prizes);
         EXPECT_EQ(Game.GameState, TGameState::Help);
+    }
+}
+
+TEST_F(HelpScreen, ThePrizePageShowsEachPrizeBesideItsDescription) {
+    Next();
+    Next();
+    ASSERT_EQ(Form().HelpPage, 3);
+    // Where each prize type stands (its top-left corner), and its picture.
+    struct TPlace {
+        int X, Y;
+        std::string Picture;
+    };
+    std::vector<TPlace> shown;
+    for (const TSprite* sprite : Form().VeltoSprite1->SpriteList()) {
+        if (sprite->Name() == "priz" && !sprite->Dead() && sprite->Image())
+            shown.push_back({static_cast<int>(sprite->X()), static_cast<int>(sprite->Y()), sprite->Image()->Name()});
+    }
+    const std::vector<TPlace> expected = {
+        {125, 198, "priz1"}, {125, 263, "priz2"}, {125, 330, "priz3"}, {410, 190, "priz4"},
+        {410, 263, "priz5"}, {410, 330, "priz6"}, {240, 416, "priz7"},
+    };
+    ASSERT_EQ(shown.size(), expected.size());
+    for (const TPlace& place : expected) {
+        SCOPED_TRACE(place.Picture);
+        int found = 0;
+        for (const TPlace& s : shown)
+            found += s.X == place.X && s.Y == place.Y && s.Picture == place.Picture;
+        EXPECT_EQ(found, 1);
     }
 }
 

@@ -46,14 +46,15 @@ TEST_F(GameOverTest, TheLastLifeLostFreezesTheStageUnderTheScorePicture) {
     for (const TLight* light : Form().Lights) EXPECT_FALSE(light->Visible);
 }
 
-TEST_F(GameOverTest, AfterThePicturePhaseAScoreBelowTheTableLeadsBackToTheMainMenu) {
+TEST_F(GameOverTest, AnsweredNoAScoreBelowTheTableLeadsBackToTheMainMenu) {
     const auto table = Game.HighScores;
     Game.Score = 99;
     LoseEveryLife();
-    Step(299);
+    Step(300);
+    // The screen waits for the name and the answer.
+    Step(200);
     EXPECT_EQ(Game.GameState, TGameState::GameOver);
-    // Until the name entry and the question arrive, the screen answers No by itself.
-    Step();
+    AnswerGameOverNo();
     EXPECT_EQ(Game.GameState, TGameState::MainMenu);
     EXPECT_TRUE(MenuTimerRuns());
     EXPECT_TRUE(MenuPictures());
@@ -73,6 +74,7 @@ TEST_F(GameOverTest, AScoreEqualToTheLowestEntryTakesItsPlace) {
     LoseEveryLife();
     EXPECT_EQ(Game.PlayerName, "Pilot");
     Step(300);
+    AnswerGameOverNo();
     EXPECT_EQ(Game.HighScores[9].Name, "Pilot");
     EXPECT_EQ(Game.HighScores[9].Score, "100");
     EXPECT_EQ(Game.HighScores[8].Score, "200");
@@ -94,6 +96,10 @@ TEST_F(GameOverTest, ASecondGameOverInTheSameRunShowsTheSameScreen) {
         ASSERT_NE(Form().MenuScreen, nullptr);
         EXPECT_EQ(Form().MenuScreen->Name(), "yourscoreis");
         Step(300);
+        EXPECT_TRUE(Game.NameEntryActive);
+        ASSERT_NE(Form().EditBox, nullptr);
+        EXPECT_TRUE(Form().EditBox->Visible);
+        AnswerGameOverNo();
         EXPECT_EQ(Game.GameState, TGameState::MainMenu);
     }
 }

@@ -96,8 +96,17 @@ TEST_F(StageFlowCaptureTest, GameOverShowsTheScorePictureOverTheFrozenStage) {
         }
     }
     EXPECT_EQ(red, 0);
-    // Back in the main menu once the picture phase is over.
+    // The name entry, then the question whether to send the score.
     Step(261);
+    m_run->App().PostChar('A');
+    m_run->App().PostChar('c');
+    m_run->App().PostChar('e');
+    Step(10);
+    Capture("game-over-name-entry");
+    TakeGameOverName();
+    Step(30);
+    Capture("game-over-question");
+    ClickGameOverNo();
     EXPECT_EQ(Game.GameState, TGameState::MainMenu);
     Capture("game-over-back-in-menu");
 }

@@ -5,7 +5,11 @@
 #include "game/PlayFixture.hpp"
 #include "engine/VeltoSound3D/TSoundListCollection.hpp"
 #include "engine/VeltoSound3D/TVeltoSound3D.hpp"
+#include "engine/Core/VirtualKeys.hpp"
+#include "engine/VeltoGUI/TVeltoButton.hpp"
+#include "engine/VeltoGUI/TVeltoEdit.hpp"
 #include "engine/VeltoTimer/TVeltoTimer.hpp"
+#include "platform/headless/THeadlessApplication.hpp"
 #include "game/player/TBlood.hpp"
 #include "game/player/TCursor.hpp"
 #include "game/shell/GameImage.hpp"
@@ -23,6 +27,32 @@ protected:
             ++frames;
         }
         return frames;
+    }
+    // On the game-over screen once its name entry is open: Enter takes the name (a "P" is typed
+    // first when there is none), turning the screen into the send question.
+    void TakeGameOverName() {
+        THeadlessApplication& app = m_run->App();
+        ASSERT_NE(Form().EditBox, nullptr);
+        if (Form().EditBox->Text.empty()) app.PostChar('P');
+        app.PostKeyDown(VK::Return);
+        Step();
+        app.PostKeyUp(VK::Return);
+        Step();
+    }
+    // The send question answered No with the mouse.
+    void ClickGameOverNo() {
+        THeadlessApplication& app = m_run->App();
+        ASSERT_NE(Form().Button2, nullptr);
+        ASSERT_TRUE(Form().Button2->Visible);
+        const int x = Form().Button2->X + Form().Button2->Width / 2, y = Form().Button2->Y + Form().Button2->Height / 2;
+        app.PostMouseButton(TMouseButton::Left, true, x, y);
+        Step();
+        app.PostMouseButton(TMouseButton::Left, false, x, y);
+        Step();
+    }
+    void AnswerGameOverNo() {
+        TakeGameOverName();
+        ClickGameOverNo();
     }
     bool SoundPlaying(const std::string& name) {
         const TSoundListItem* sound = Form().Sound3D->SoundList().Find(name);

@@ -9,7 +9,8 @@
 namespace {
 
 // A whole game from the main menu's New Game, with fire held: two stages played to their end, the
-// third lost (three ship losses dealt by the test), the game-over screen, and back to the main menu.
+// third lost (three ship losses dealt by the test), the game-over screen answered No, and back to the
+// main menu.
 class WholeGameTest : public StageFlowFixture {
 protected:
     WholeGameTest() {
@@ -54,7 +55,9 @@ TEST_F(WholeGameTest, NewGameTwoStagesGameOverAndBackToTheMenu) {
     const TGameState last = entersTable ? TGameState::HighScores : TGameState::MainMenu;
     for (int life = 0; life < 3; ++life) Ship().TakeDamage(100);
     m_visits.push_back({Game.GameState, Game.Stage});
-    StepToNextState(kLimit);
+    Step(300);
+    AnswerGameOverNo();
+    m_visits.push_back({Game.GameState, Game.Stage});
 
     const std::vector<TVisit> expected = {
         {TGameState::StageIntro, 1},    {TGameState::Play, 1}, {TGameState::StageComplete, 1},
