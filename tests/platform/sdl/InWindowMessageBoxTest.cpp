@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/common/WindowPictures.hpp"
+#include "platform/sdl/MessageBoxPicture.hpp"
 #include "platform/sdl/TSdlApplication.hpp"
 
 // The application's message box drawn in its own window, on a real display (CTest runs under a
@@ -45,9 +46,54 @@ protected:
         return e;
     }
 
+    SDL_Event Mouse(Uint32 type, int x, int y) const {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(window);
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.windowID = SDL_GetWindowID(window);
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+
     std::unique_ptr<TSdlApplication> app;
     SDL_Window* window = nullptr;
 };
+
+// The middles of the buttons in a shown picture, left to right: the runs of button colour a few rows
+// below the first row that has any, inside every button's frame and above its label.
+std::vector<SDL_Point> ButtonMiddles(const std::vector<uint32_t>& picture, int width) {
+    const int height = static_cast<int>(picture.size()) / width;
+    const auto isButton = [&](int x, int y) {
+        return x < width &&
+               picture[static_cast<size_t>(y) * static_cast<size_t>(width) + x] == BoxColors::Button;
+    };
+    int first = height;
+    for (int i = 0; i < static_cast<int>(picture.size()) && first == height; ++i) {
+        if (picture[static_cast<size_t>(i)] == BoxColors::Button)
+            first = i / width;
+    }
+    const int y = first + 3;
+    std::vector<SDL_Point> middles;
+    int runStart = -1;
+    for (int x = 0; y < height && x <= width; ++x) {
+        if (isButton(x, y) && runStart < 0)
+            runStart = x;
+        if (!isButton(x, y) && runStart >= 0) {
+            middles.push_back({(runStart + x) / 2, y});
+            runStart = -1;
+        }
+    }
+    return middles;
+}
 
 }  // namespace
 
@@ -84,6 +130,47 @@ TEST_F(InWindowMessageBox, KeysPressedWhileTheBoxShowsAnswerIt) {
         ASSERT_EQ(shown.size(), static_cast<size_t>(TSdlWindow::PictureWidth * TSdlWindow::PictureHeight));
         const uint32_t middle = shown[shown.size() / 2 + TSdlWindow::PictureWidth / 2];
         EXPECT_NE(middle, shown[0]) << c.what << ": no panel in the middle of the picture";
+    }
+}
+
+TEST_F(InWindowMessageBox, AClickAnswersWithTheButtonUnderThePointer) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != TSdlWindow::PictureWidth || h != TSdlWindow::PictureHeight)
+        GTEST_SKIP() << "the display scales the window";
+    const struct {
+        const char* what;
+        int down, up;  // buttons the left mouse button goes down and up on
+        bool escapeAfter;
+        TMsgResult expected;
+    } cases[] = {
+        {"a click on No", 1, 1, false, TMsgResult::No},
+        {"a click on Cancel", 2, 2, false, TMsgResult::Cancel},
+        {"down on Yes, up on No clicks nothing", 0, 1, true, TMsgResult::Cancel},
+    };
+    for (const auto& c : cases) {
+        int shows = 0;
+        SetWindowPictureShow(window, this, [&](const uint32_t* argb, int width, int height) {
+            if (++shows > 1)
+                return;
+            const std::vector<SDL_Point> middles = ButtonMiddles(
+                std::vector<uint32_t>(argb, argb + static_cast<ptrdiff_t>(width) * height), width);
+            if (middles.size() != 3) {
+                ADD_FAILURE() << c.what << ": " << middles.size() << " buttons found in the picture";
+                Push(Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
+                return;
+            }
+            const SDL_Point down = middles[static_cast<size_t>(c.down)],
+                            up = middles[static_cast<size_t>(c.up)];
+            Push(Mouse(SDL_MOUSEMOTION, down.x, down.y));
+            Push(Mouse(SDL_MOUSEBUTTONDOWN, down.x, down.y));
+            Push(Mouse(SDL_MOUSEMOTION, up.x, up.y));
+            Push(Mouse(SDL_MOUSEBUTTONUP, up.x, up.y));
+            if (c.escapeAfter)
+                Push(Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
+        });
+        EXPECT_EQ(app->MessageBox("Save the score?", "Zarnix", TMsgButtons::YesNoCancel), c.expected)
+            << c.what;
     }
 }
 
