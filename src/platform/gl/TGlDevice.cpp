@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/common/WindowPictures.hpp"
 #include "platform/gl/TGlTexture.hpp"
 
 namespace {
@@ -69,6 +70,10 @@ std::unique_ptr<TGlDevice> TGlDevice::Create(SDL_Window* window, const TPresentP
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     if (!device->Reset(params))
         return nullptr;
+    TGlDevice* shown = device.get();
+    SetWindowPictureShow(window, shown, [shown](const uint32_t* argb, int width, int height) {
+        shown->ShowPicture(argb, width, height);
+    });
     return device;
 }
 
@@ -91,6 +96,7 @@ std::unique_ptr<TGlDevice> TGlDevice::CreateOffscreen(const TPresentParams& para
 TGlDevice::TGlDevice(SDL_Window* window, void* context) : m_window(window), m_context(context) {}
 
 TGlDevice::~TGlDevice() {
+    ClearWindowPictureShow(m_window, this);
     FreeBackBuffer();
     m_alive.reset();
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));

@@ -20,6 +20,7 @@ struct SDL_Window;
 // Draws outside BeginScene/EndScene are ignored.
 //
 // The device makes its context current when created and expects it to stay current (one device).
+// While it lives it is the window's way to show a picture (see WindowPictures.hpp): ShowPicture.
 class TGlDevice : public IRenderDevice {
 public:
     // nullptr when window is nullptr or no context with framebuffer objects can be made.
@@ -55,6 +56,10 @@ public:
 
     bool ReadBackBuffer(std::vector<uint32_t>& pixels) override;
 
+    // Shows a picture of 0xAARRGGBB words in the window, letterboxed as Present shows the back buffer,
+    // which it leaves as it was.
+    void ShowPicture(const uint32_t* argb, int width, int height);
+
     // The context's GL_RENDERER string ("llvmpipe (LLVM 15.0.6, 256 bits)", a GPU's name).
     std::string Renderer() const;
 
@@ -64,6 +69,8 @@ private:
     void FreeBackBuffer();
     void BindBackBuffer();
     void ApplyTextureFilter();
+    // Draws a texture letterboxed over the whole window and swaps, then binds the back buffer again.
+    void PresentTexture(GLuint texture);
 
     SDL_Window* m_window;
     void* m_context;  // SDL_GLContext

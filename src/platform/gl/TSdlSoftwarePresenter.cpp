@@ -6,6 +6,7 @@
 
 #include "engine/Core/Letterbox.hpp"
 #include "platform/common/FirstFrameReport.hpp"
+#include "platform/common/WindowPictures.hpp"
 
 namespace {
 
@@ -31,9 +32,14 @@ std::unique_ptr<TSdlSoftwarePresenter> TSdlSoftwarePresenter::Create(SDL_Window*
 }
 
 TSdlSoftwarePresenter::TSdlSoftwarePresenter(SDL_Window* window, SDL_Renderer* renderer)
-    : m_window(window), m_renderer(renderer) {}
+    : m_window(window), m_renderer(renderer) {
+    SetWindowPictureShow(m_window, this, [this](const uint32_t* pixels, int width, int height) {
+        Present(pixels, width, height);
+    });
+}
 
 TSdlSoftwarePresenter::~TSdlSoftwarePresenter() {
+    ClearWindowPictureShow(m_window, this);
     if (m_texture)
         SDL_DestroyTexture(m_texture);
     if (m_renderer)

@@ -13,7 +13,8 @@ struct SDL_Texture;
 // surface (on X11 shared memory put by the display server), without OpenGL, which on a machine
 // without a graphics processor would only be another software rasteriser; a picture smaller or
 // larger than the window is scaled letterboxed. Where the window has no surface of its own (a
-// Wayland window), an SDL renderer's streaming texture does the same.
+// Wayland window), an SDL renderer's streaming texture does the same. While it lives it is the
+// window's way to show a picture (see WindowPictures.hpp).
 class TSdlSoftwarePresenter : public ISoftwarePresenter {
 public:
     // nullptr when the window can show neither a surface nor a renderer.

@@ -8,33 +8,24 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/sdl/InWindowMessageBox.hpp"
+#include "platform/sdl/MessageBoxButtons.hpp"
+
 namespace {
 constexpr Uint32 Subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
-struct TButtonSet {
-    std::vector<SDL_MessageBoxButtonData> Buttons;
-};
-
-// The buttons of a box in the order Windows shows them; Enter presses the first,
-// Escape the one that backs out.
-TButtonSet ButtonsOf(TMsgButtons buttons) {
-    const auto button = [](TMsgResult result, const char* text, Uint32 flags = 0) {
-        return SDL_MessageBoxButtonData{flags, static_cast<int>(result), text};
-    };
-    constexpr Uint32 Enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    constexpr Uint32 Escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    switch (buttons) {
-        case TMsgButtons::OK:
-            return {{button(TMsgResult::OK, "OK", Enter | Escape)}};
-        case TMsgButtons::OKCancel:
-            return {{button(TMsgResult::OK, "OK", Enter), button(TMsgResult::Cancel, "Cancel", Escape)}};
-        case TMsgButtons::YesNo:
-            return {{button(TMsgResult::Yes, "Yes", Enter), button(TMsgResult::No, "No", Escape)}};
-        case TMsgButtons::YesNoCancel:
-            return {{button(TMsgResult::Yes, "Yes", Enter), button(TMsgResult::No, "No"),
-                     button(TMsgResult::Cancel, "Cancel", Escape)}};
+// SDL's buttons for ours, with the keys that press them.
+std::vector<SDL_MessageBoxButtonData> SdlButtons(const std::vector<TBoxButton>& buttons) {
+    std::vector<SDL_MessageBoxButtonData> out;
+    for (const TBoxButton& b : buttons) {
+        Uint32 flags = 0;
+        if (b.Default)
+            flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (b.Escape)
+            flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        out.push_back({flags, static_cast<int>(b.Result), b.Label});
     }
-    return {};
+    return out;
 }
 
 Uint32 IconFlag(TMsgIcon icon) {
@@ -77,27 +68,34 @@ void TSdlApplication::KillTimer(int id) { m_timers.Kill(id); }
 
 TMsgResult TSdlApplication::MessageBox(const std::string& text, const std::string& caption,
                                        TMsgButtons buttons, TMsgIcon icon) {
-    const TButtonSet set = ButtonsOf(buttons);
-    SDL_MessageBoxData data{};
-    data.flags = IconFlag(icon) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    data.window = m_window ? static_cast<SDL_Window*>(m_window->NativeHandle()) : nullptr;
-    data.title = caption.c_str();
-    data.message = text.c_str();
-    data.numbuttons = static_cast<int>(set.Buttons.size());
-    data.buttons = set.Buttons.data();
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-        std::cerr << caption << ": " << text << '\n';
-        return static_cast<TMsgResult>(set.Buttons.front().buttonid);
-    }
-    // Closing the box without a button counts as its Escape button.
-    if (pressed < 0) {
-        for (const SDL_MessageBoxButtonData& b : set.Buttons) {
-            if (b.flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT)
-                pressed = b.buttonid;
+    const std::vector<TBoxButton> set = BoxButtonsOf(buttons);
+    if (m_systemMessageBoxes) {
+        const std::vector<SDL_MessageBoxButtonData> sdlButtons = SdlButtons(set);
+        SDL_MessageBoxData data{};
+        data.flags = IconFlag(icon) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+        data.window = m_window ? static_cast<SDL_Window*>(m_window->NativeHandle()) : nullptr;
+        data.title = caption.c_str();
+        data.message = text.c_str();
+        data.numbuttons = static_cast<int>(sdlButtons.size());
+        data.buttons = sdlButtons.data();
+        int pressed = -1;
+        if (SDL_ShowMessageBox(&data, &pressed) == 0) {
+            // Closing the box without a button counts as its Escape button.
+            if (pressed < 0) {
+                for (const TBoxButton& b : set) {
+                    if (b.Escape)
+                        pressed = static_cast<int>(b.Result);
+                }
+            }
+            return static_cast<TMsgResult>(pressed);
         }
     }
-    return static_cast<TMsgResult>(pressed);
+    if (m_window) {
+        if (const std::optional<TMsgResult> answer = ShowMessageBoxInWindow(*m_window, text, caption, set))
+            return *answer;
+    }
+    std::cerr << caption << ": " << text << '\n';
+    return set.front().Result;
 }
 
 void TSdlApplication::HandleException(const std::exception& error) {

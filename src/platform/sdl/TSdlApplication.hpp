@@ -40,8 +40,9 @@ public:
     void IdleWaitHint(double seconds) override;
     int SetTimer(int intervalMs, std::function<void()> onTimer) override;
     void KillTimer(int id) override;
-    // Shows a modal box over the main window; when no box can be shown (no display) the text goes to
-    // stderr and the answer is the first button.
+    // Shows the system's modal box over the main window. Where the system cannot show one, the box is
+    // drawn inside the main window (see InWindowMessageBox.hpp); without a main window, or a font to
+    // write it with, the text goes to stderr and the answer is the first button.
     TMsgResult MessageBox(const std::string& text, const std::string& caption, TMsgButtons buttons,
                           TMsgIcon icon = TMsgIcon::None) override;
     // A message box with the exception's text, the application title as caption and an error icon.
@@ -51,6 +52,9 @@ public:
     // Whether the main window can carry an OpenGL context (the default). Only a window made after
     // the call follows it.
     void SetMainWindowContext(TSdlWindow::TContext context) { m_windowContext = context; }
+    // Whether MessageBox tries the system's box first (the default). Without it boxes are drawn in the
+    // main window at once, as where the system has none.
+    void UseSystemMessageBoxes(bool use) { m_systemMessageBoxes = use; }
     void Run() override;
     void Terminate() override { m_terminated = true; }
     bool Terminated() const override { return m_terminated; }
@@ -74,4 +78,5 @@ private:
     std::optional<double> m_waitHint;
     TSystemTimers m_timers;
     bool m_terminated = false;
+    bool m_systemMessageBoxes = true;
 };

@@ -48,10 +48,11 @@ public:
     // that is not input (the loop handles those).
     bool Dispatch(const SDL_Event& event);
     const TWindowEvents& Events() const { return m_dispatcher.Events(); }
+    // The screen pixel that a pointer position in window coordinates points at (see PointerToScreen).
+    void ToScreen(double wx, double wy, int& x, int& y) const;
 
 private:
     TWindowMetrics Metrics() const;
-    void ToScreen(double wx, double wy, int& x, int& y) const;
     void KeyDown(const SDL_KeyboardEvent& key);
     void MouseButton(const SDL_MouseButtonEvent& button);
 

@@ -10,6 +10,7 @@
 
 #include "engine/Core/Platform/Application.hpp"
 #include "engine/VeltoScreen/BlendModes.hpp"
+#include "platform/common/WindowPictures.hpp"
 #include "platform/gl/TDesktopGraphics.hpp"
 #include "platform/gl/TGlDevice.hpp"
 #include "platform/software/TSoftwareDevice.hpp"
@@ -301,6 +302,27 @@ TEST_F(GlDevice, ResetKeepsTexturesAndResizesTheBackBuffer) {
     EXPECT_EQ(pixels.size(), 640u * 480u);
     EXPECT_EQ(*reinterpret_cast<const uint32_t*>(texture->Texels()), 0xFF123456u);
     m_gl->Present();
+}
+
+// A message box can come in the middle of a frame: showing its picture in the window must leave the
+// half-drawn back buffer, the bound texture, the blending and the projection as they were.
+TEST_F(GlDevice, APictureShownInTheWindowMidFrameLeavesTheFrameAsItWas) {
+    const std::vector<uint32_t> picture(800 * 600, 0xFF3366CCu);
+    ExpectSameFrame([&](IRenderDevice& d) {
+        d.Clear(0xFF203040u);
+        auto texture = PatternTexture(d, 64, 64, true);
+        d.SetTexture(texture.get());
+        Blend(d, TBlendFactor::SrcAlpha, TBlendFactor::InvSrcAlpha);
+        Quad(d, 100, 100, 64, 64, 0xFFFFFFFFu);
+        if (&d == m_gl.get()) {
+            EXPECT_TRUE(ShowWindowPicture(m_window, picture.data(), 800, 600));
+        }
+        Quad(d, 132, 120, 64, 64, 0xC0FFFFFFu, 90);
+        Blend(d, TBlendFactor::One, TBlendFactor::One);
+        Quad(d, 400, 300, 64, 64, 0x80808080u);
+    });
+    m_gl.reset();
+    EXPECT_FALSE(ShowWindowPicture(m_window, picture.data(), 800, 600)) << "the device is gone";
 }
 
 namespace {

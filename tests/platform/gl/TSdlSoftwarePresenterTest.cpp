@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/common/WindowPictures.hpp"
 #include "platform/gl/TSdlSoftwarePresenter.hpp"
 
 // The software device's frames reach the window's own surface, without OpenGL. Needs a display (run
@@ -76,4 +77,12 @@ TEST_F(SdlSoftwarePresenter, AResizedWindowShowsThePictureLetterboxed) {
     m_presenter->Present(picture.data(), 800, 600);
     EXPECT_EQ(WindowPixel(0, 0), 0xFFFFFFu);
     EXPECT_EQ(WindowPixel(399, 299), 0xFFFFFFu);
+}
+
+TEST_F(SdlSoftwarePresenter, WhileItLivesItIsTheWindowsWayToShowAPicture) {
+    const std::vector<uint32_t> picture(800 * 600, 0xFF3366CCu);
+    ASSERT_TRUE(ShowWindowPicture(m_window, picture.data(), 800, 600));
+    EXPECT_EQ(WindowPixel(400, 300), 0x3366CCu);
+    m_presenter.reset();
+    EXPECT_FALSE(ShowWindowPicture(m_window, picture.data(), 800, 600));
 }

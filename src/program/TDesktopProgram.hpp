@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Core/Host.hpp"
+#include "engine/Core/Platform/AudioDevice.hpp"
+#include "game/shell/TForm1.hpp"
+#include "platform/fonts/TFreeTypeFontSystem.hpp"
+#include "platform/gl/TDesktopGraphics.hpp"
+#include "platform/net/TCurlHttpClient.hpp"
+#include "platform/net/TXdgUrlOpener.hpp"
+#include "platform/sdl/TSdlApplication.hpp"
+#include "platform/sdl/TSdlClock.hpp"
+#include "platform/sdl/TSdlInputSystem.hpp"
+
+// The game on the desktop, put together the one way the program and its in-process tests share:
+// the SDL application and input, the desktop graphics, sound, fonts and network, and the main form
+// built on them and shown. The game's files are read and written in the current directory.
+//
+// Lifetime: one per process, on the main thread. The constructor throws std::runtime_error when SDL
+// cannot start; the form's own start-up errors go to the application's exception handler as usual.
+class TDesktopProgram {
+public:
+    TDesktopProgram();
+    ~TDesktopProgram();
+    TDesktopProgram(const TDesktopProgram&) = delete;
+    TDesktopProgram& operator=(const TDesktopProgram&) = delete;
+
+    // Runs the message loop until the application terminates, then lets the form end its run.
+    void Run();
+
+    TSdlApplication& App() { return m_app; }
+    TSdlInputSystem& Input() { return m_input; }
+    TForm1& Form() { return *m_form; }
+
+private:
+    TSdlClock m_clock;
+    TSdlApplication m_app;
+    TSdlInputSystem m_input;
+    TDesktopGraphics m_graphics;
+    std::unique_ptr<IAudioDevice> m_audio;
+    TFreeTypeFontSystem m_fonts;
+    TCurlHttpClient m_http;
+    TXdgUrlOpener m_urls;
+    THost m_host;
+    std::unique_ptr<TForm1> m_form;
+};
