@@ -1,7 +1,8 @@
 #include "game/enemies/PrizeEnders.hpp"
 
-// TODO: the island centre (TIslandRound) and the station core (TFortRound) join as they land; until
-// then nothing in a stage takes a prize away.
-bool EndsPrize(const TSprite&) {
-    return false;
+#include "game/enemies/TIslandRound.hpp"
+
+// TODO: the station core (TFortRound) joins as it lands.
+bool EndsPrize(const TSprite& other) {
+    return dynamic_cast<const TIslandRound*>(&other) != nullptr;
 }
