@@ -110,7 +110,7 @@ TEST_F(MeteoriteTest, FromMinus100AtFallOneItReachesTheBottomEdgeAtItsTargetAfte
 // What each contact does: an explosion of the meteorite's kind, a successor in the stream, a prize,
 // damage to the ship.
 TEST_F(MeteoriteTest, EachContactExplodesReplacesDropsAPrizeOrHurtsAsItsKindSays) {
-    enum TOther { Wall, PlayerBullet, EnemyBullet, Station, Plate, Ship_, BlinkingShip, Shield, EnemyShip, Fish };
+    enum TOther { Wall, PlayerBullet, EnemyBullet, Station, Plate, Player, BlinkingPlayer, Shield, EnemyShip, Fish };
     struct TCase {
         const char* Name;
         TOther Other;
@@ -126,8 +126,8 @@ TEST_F(MeteoriteTest, EachContactExplodesReplacesDropsAPrizeOrHurtsAsItsKindSays
         {"enemy bullet", EnemyBullet, true, true, true, true, 0},
         {"station", Station, true, true, true, false, 0},
         {"island plate", Plate, true, true, true, false, 0},
-        {"ship", Ship_, true, true, false, true, 10},
-        {"blinking ship", BlinkingShip, false, false, false, false, 0},
+        {"ship", Player, true, true, false, true, 10},
+        {"blinking ship", BlinkingPlayer, false, false, false, false, 0},
         {"shield", Shield, true, true, false, true, 0},
         {"enemy ship", EnemyShip, true, true, true, false, 0},
         {"fish", Fish, false, false, false, false, 0},
@@ -146,12 +146,12 @@ TEST_F(MeteoriteTest, EachContactExplodesReplacesDropsAPrizeOrHurtsAsItsKindSays
             case EnemyBullet: other = new TFortPula(Engine(), 0, 0, -90, 2, 0); break;
             case Station: other = new TSprite(Engine()); other->SetName("station"); break;
             case Plate: other = new TIslandBack(Engine(), 0, 0); break;
-            case Ship_: case BlinkingShip: other = &Ship(); break;
+            case Player: case BlinkingPlayer: other = &Ship(); break;
             case Shield: other = Ship().Shield; break;
             case EnemyShip: other = new TEnemyShip(Engine(), 0, 0, 0, 0, 1, 0, 0); break;
             case Fish: other = new TFish(Engine()); break;
             }
-            Game.Blinking = c.Other == BlinkingShip;
+            Game.Blinking = c.Other == BlinkingPlayer;
             for (TBomb* old : SpritesOf<TBomb>()) old->Kill();
             for (TPriz* old : SpritesOf<TPriz>()) old->Kill();
             for (TExplosion* old : SpritesOf<TExplosion>()) old->Kill();
