@@ -5,6 +5,7 @@
 #include "game/shell/GameGlobals.hpp"
 
 void ReplaceGroundObject(double startY, double y) {
-    if (!Game.LastWall) return;
+    if (!Game.LastWall)
+        return;
     SpawnGroundObject(startY - (Game.LastWall->Y() - y));
 }

@@ -30,7 +30,8 @@ void BuildIsland(TIslandState& island, int cannons, double x, double y) {
     // (by then below the screen) may still be about. They go now: left in the group, they would keep
     // flags of this island's numbers, and the old centre would take this island's cannons with it.
     for (int index = 1; index <= 3; ++index) {
-        if (!island.CannonAlive(index)) continue;
+        if (!island.CannonAlive(index))
+            continue;
         island.Cannon(index)->Kill();
         island.CannonAlive(index) = false;
     }

@@ -16,15 +16,18 @@ void FireInTurn(TIslandState& island, int cannons) {
         island.Cannon(turn)->Fire();
     }
     turn = turn + 1;
-    if (turn > cannons) turn = 1;
+    if (turn > cannons)
+        turn = 1;
 }
 
 // Modes 2 and 4: every intact cannon at once, with one shot sound for the volley.
 void FireTogether(TIslandState& island) {
     const bool anyAlive = island.CannonAlive1 || island.CannonAlive2 || island.CannonAlive3;
-    if (anyAlive) PlayGameSound("enemyshot");
+    if (anyAlive)
+        PlayGameSound("enemyshot");
     for (int index = 1; index <= 3; ++index) {
-        if (island.CannonAlive(index)) island.Cannon(index)->Fire();
+        if (island.CannonAlive(index))
+            island.Cannon(index)->Fire();
     }
 }
 
@@ -32,17 +35,18 @@ void FireTogether(TIslandState& island) {
 
 void FireIslandCannons(TIslandState& island) {
     const TPlayer* ship = Game.Player;
-    if (!ship) return;
+    if (!ship)
+        return;
     switch (ship->IslandFireMode) {
-    case 1:
-    case 3:
-        FireInTurn(island, ship->IslandCannons);
-        break;
-    case 2:
-    case 4:
-        FireTogether(island);
-        break;
-    default:
-        break;
+        case 1:
+        case 3:
+            FireInTurn(island, ship->IslandCannons);
+            break;
+        case 2:
+        case 4:
+            FireTogether(island);
+            break;
+        default:
+            break;
     }
 }

@@ -6,8 +6,8 @@
 
 #include "engine/Core/Random.hpp"
 #include "game/enemies/GroundReplacement.hpp"
-#include "game/enemies/TFortPula.hpp"
 #include "game/enemies/TEnemyShip.hpp"
+#include "game/enemies/TFortPula.hpp"
 #include "game/enemies/TIslandBack.hpp"
 #include "game/enemies/TLastWall.hpp"
 #include "game/player/DropPrize.hpp"
@@ -38,7 +38,8 @@ constexpr TMeteorKind kKinds[] = {
 };
 
 const TMeteorKind* KindData(int meteorType) {
-    if (meteorType < 0 || meteorType > 2) return nullptr;
+    if (meteorType < 0 || meteorType > 2)
+        return nullptr;
     return &kKinds[meteorType];
 }
 
@@ -63,7 +64,8 @@ TBomb::TBomb(TVeltoSprite& engine, double y, int meteorType) : TSprite(engine) {
     Drift = (target - x) * Fall / (std::fabs(y) + 600);
 
     const TMeteorKind* kind = KindData(meteorType);
-    if (kind) SetSpriteImage(*this, kind->Image);
+    if (kind)
+        SetSpriteImage(*this, kind->Image);
     if (kind && kind->HasTrail) {
         Trail = new TBombShleif(engine, x + kind->TrailDX, y + kind->TrailDY, meteorType);
         // The trail streams behind the meteorite along its path.
@@ -91,7 +93,8 @@ void TBomb::Move(float) {
         Angle = Angle + 0.1f;
     }
     SetY(static_cast<float>(Y() + Fall));
-    if (SpinTick % 10 == 0) SetFrame(Frame() >= kLastTile ? 0 : Frame() + 1);
+    if (SpinTick % 10 == 0)
+        SetFrame(Frame() >= kLastTile ? 0 : Frame() + 1);
     SpinTick = SpinTick + 1;
     SetX(static_cast<float>(X() + Drift));
     SetX(static_cast<float>(X() + WorldScroll().DX));
@@ -100,13 +103,15 @@ void TBomb::Move(float) {
 
 void TBomb::PlaceTrail() {
     const TMeteorKind* kind = KindData(MeteorType);
-    if (!Trail || !kind) return;
+    if (!Trail || !kind)
+        return;
     Trail->SetX(static_cast<float>(X() + kind->TrailDX));
     Trail->SetY(static_cast<float>(Y() + kind->TrailDY));
 }
 
 void TBomb::End() {
-    if (Trail) Trail->Kill();
+    if (Trail)
+        Trail->Kill();
     Kill();
 }
 
@@ -119,15 +124,18 @@ void TBomb::OnCollision(TSprite& other, int, int) {
     const bool wall = &other == Game.LastWall;
     const bool bullet = dynamic_cast<TPlayerPula*>(&other) || dynamic_cast<TFortPula*>(&other);
     if (wall || bullet || IsStation(other) || dynamic_cast<TIslandBack*>(&other)) {
-        if (!wall) ExplosionAt(explosion, centreX, centreY);
+        if (!wall)
+            ExplosionAt(explosion, centreX, centreY);
         ReplaceGroundObject(StartY, Y());
         End();
-        if (bullet) DropPrize(centreX - 15, centreY - 10, StartY);
+        if (bullet)
+            DropPrize(centreX - 15, centreY - 10, StartY);
         return;
     }
     if (auto* player = dynamic_cast<TPlayer*>(&other)) {
         // A rammed meteorite leaves the stream for the rest of the stage.
-        if (Game.Blinking) return;
+        if (Game.Blinking)
+            return;
         ExplosionAt(explosion, centreX, centreY);
         DropPrize(centreX - 15, centreY - 10, StartY);
         player->TakeDamage(10);

@@ -21,7 +21,8 @@ TIslandBack::TIslandBack(TVeltoSprite& engine, double x, double y) : TSprite(eng
 }
 
 TIslandBack::~TIslandBack() {
-    if (Game.Island.Back == this) Game.Island.Back = nullptr;
+    if (Game.Island.Back == this)
+        Game.Island.Back = nullptr;
 }
 
 void TIslandBack::Move(float) {
@@ -31,7 +32,8 @@ void TIslandBack::Move(float) {
 }
 
 void TIslandBack::OnCollision(TSprite& other, int, int) {
-    if (&other != Game.LastWall) return;
+    if (&other != Game.LastWall)
+        return;
     Game.Island.Active = false;
     ReplaceGroundObject(StartY, Y());
     Kill();

@@ -35,8 +35,10 @@ TIslandPushka::TIslandPushka(TVeltoSprite& engine, double x, double y, int index
 }
 
 TIslandPushka::~TIslandPushka() {
-    if (Index < 1 || Index > 3) return;
-    if (Game.Island.Cannon(Index) != this) return;
+    if (Index < 1 || Index > 3)
+        return;
+    if (Game.Island.Cannon(Index) != this)
+        return;
     Game.Island.Cannon(Index) = nullptr;
     Game.Island.CannonAlive(Index) = false;
 }
@@ -45,7 +47,8 @@ void TIslandPushka::Move(float) {
     const TWorldScroll scroll = WorldScroll();
     SetY(static_cast<float>(Y() + scroll.Speed / 1.5));
     SetX(static_cast<float>(X() + scroll.DX));
-    if (!Sweeping) return;
+    if (!Sweeping)
+        return;
     // At the end of its swing the cannon turns round and stands still for that frame.
     if (std::fabs(Angle - 90 + SweepSpeed) >= SweepLimit) {
         SweepSpeed = -SweepSpeed;
@@ -55,13 +58,15 @@ void TIslandPushka::Move(float) {
 }
 
 void TIslandPushka::OnCollision(TSprite& other, int, int) {
-    if (!dynamic_cast<TPlayerPula*>(&other)) return;
+    if (!dynamic_cast<TPlayerPula*>(&other))
+        return;
     if (Frame() < kLastDamageTile) {
         SetFrame(Frame() + 1);
         return;
     }
     Game.Score = Game.Score + 30;
-    if (Index >= 1 && Index <= 3) Game.Island.CannonAlive(Index) = false;
+    if (Index >= 1 && Index <= 3)
+        Game.Island.CannonAlive(Index) = false;
     Kill();
 }
 

@@ -22,7 +22,8 @@ TIslandRound::TIslandRound(TVeltoSprite& engine, double x, double y) : TSprite(e
 }
 
 TIslandRound::~TIslandRound() {
-    if (Game.Island.Centre == this) Game.Island.Centre = nullptr;
+    if (Game.Island.Centre == this)
+        Game.Island.Centre = nullptr;
 }
 
 // Moves by itself, in step with the plate because both start at the same corner and speed.
@@ -47,9 +48,11 @@ void TIslandRound::OnCollision(TSprite& other, int hitX, int hitY) {
     if (&other == Game.LastWall) {
         Kill();
         // The cannons in the group are another island's once a new one has been built.
-        if (Game.Island.Centre != this) return;
+        if (Game.Island.Centre != this)
+            return;
         for (int index = 1; index <= 3; ++index) {
-            if (!Game.Island.CannonAlive(index)) continue;
+            if (!Game.Island.CannonAlive(index))
+                continue;
             Game.Island.Cannon(index)->Kill();
             Game.Island.CannonAlive(index) = false;
         }

@@ -16,7 +16,8 @@ class IslandFixture : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        for (TBomb* bomb : SpritesOf<TBomb>()) bomb->Kill();
+        for (TBomb* bomb : SpritesOf<TBomb>())
+            bomb->Kill();
         Ship().ScrollDX = 0;
         Ship().ScrollSpeed = 1.0;
     }
@@ -25,7 +26,8 @@ protected:
     static std::vector<int> DrawsAfterSeed(uint64_t seed, std::initializer_list<int> ranges) {
         RandomSeed(seed);
         std::vector<int> draws;
-        for (int n : ranges) draws.push_back(Random(n));
+        for (int n : ranges)
+            draws.push_back(Random(n));
         RandomSeed(seed);
         return draws;
     }
@@ -33,7 +35,8 @@ protected:
     // Picture names of the live explosions.
     std::vector<std::string> Explosions() {
         std::vector<std::string> names;
-        for (TExplosion* e : SpritesOf<TExplosion>()) names.push_back(e->Image() ? e->Image()->Name() : "");
+        for (TExplosion* e : SpritesOf<TExplosion>())
+            names.push_back(e->Image() ? e->Image()->Name() : "");
         return names;
     }
 };

@@ -31,10 +31,12 @@ protected:
 
     // Top-left corners of the enemy bullets made by one volley.
     std::vector<std::pair<float, float>> Volley() {
-        for (TFortPula* old : SpritesOf<TFortPula>()) old->Kill();
+        for (TFortPula* old : SpritesOf<TFortPula>())
+            old->Kill();
         FireIslandCannons(Game.Island);
         std::vector<std::pair<float, float>> shots;
-        for (TFortPula* shot : SpritesOf<TFortPula>()) shots.emplace_back(shot->X(), shot->Y());
+        for (TFortPula* shot : SpritesOf<TFortPula>())
+            shots.emplace_back(shot->X(), shot->Y());
         return shots;
     }
 
@@ -44,7 +46,8 @@ protected:
         for (auto [x, y] : Volley()) {
             for (int index = 1; index <= 3; ++index) {
                 TIslandPushka* cannon = Game.Island.Cannon(index);
-                if (!cannon) continue;
+                if (!cannon)
+                    continue;
                 const double a = cannon->Angle * std::numbers::pi / 180.0;
                 if (std::fabs(x - (cannon->X() + 11 + 30 * std::cos(a))) < 0.01 &&
                     std::fabs(y - (cannon->Y() - 5 + 30 * std::sin(a))) < 0.01)
@@ -97,7 +100,8 @@ TEST_F(IslandTest, AnIslandIsAPlateACentreAndItsCannonsLaidOutByTheirNumber) {
         for (int index = 1; index <= 3; ++index) {
             const bool made = index <= c.Cannons;
             EXPECT_EQ(Game.Island.CannonAlive(index), made) << "cannon " << index;
-            if (!made) continue;
+            if (!made)
+                continue;
             TIslandPushka* cannon = Game.Island.Cannon(index);
             ASSERT_NE(cannon, nullptr);
             EXPECT_EQ(cannon->Index, index);
@@ -111,7 +115,8 @@ TEST_F(IslandTest, AnIslandIsAPlateACentreAndItsCannonsLaidOutByTheirNumber) {
         }
         EXPECT_EQ(SpritesOf<TIslandPushka>().size(), static_cast<size_t>(c.Cannons));
         for (TSprite* s : SpritesOf<TSprite>()) {
-            if (dynamic_cast<TIslandBack*>(s) || dynamic_cast<TIslandRound*>(s) || dynamic_cast<TIslandPushka*>(s))
+            if (dynamic_cast<TIslandBack*>(s) || dynamic_cast<TIslandRound*>(s) ||
+                dynamic_cast<TIslandPushka*>(s))
                 s->Kill();
         }
         Step();
@@ -180,7 +185,8 @@ TEST_F(IslandTest, ACannonTakesFourPlayerBulletsWhateverTheWeaponAndNothingElse)
 
     // The island outlives its cannons and still blocks the next one.
     for (int index : {1, 3}) {
-        for (int hit = 0; hit < 4; ++hit) Game.Island.Cannon(index)->OnCollision(*Bullet(), 0, 0);
+        for (int hit = 0; hit < 4; ++hit)
+            Game.Island.Cannon(index)->OnCollision(*Bullet(), 0, 0);
     }
     Step();
     EXPECT_TRUE(SpritesOf<TIslandPushka>().empty());
@@ -215,9 +221,11 @@ TEST_F(IslandTest, AVolleyFiresInTurnOrTogetherAndSkipsDestroyedCannons) {
         Game.Island.Active = false;
         Build(c.Cannons, c.FireMode);
         if (c.Cannons >= 2) {
-            for (int hit = 0; hit < 4; ++hit) Game.Island.Cannon2->OnCollision(*Bullet(), 0, 0);
+            for (int hit = 0; hit < 4; ++hit)
+                Game.Island.Cannon2->OnCollision(*Bullet(), 0, 0);
         }
-        for (const std::vector<int>& expected : c.Volleys) EXPECT_EQ(VolleyFrom(), expected);
+        for (const std::vector<int>& expected : c.Volleys)
+            EXPECT_EQ(VolleyFrom(), expected);
     }
 }
 
@@ -234,7 +242,8 @@ TEST_F(IslandTest, AShotLeavesTheMuzzleAlongTheAim) {
         SCOPED_TRACE("aim " + std::to_string(c.Aim));
         TIslandPushka* cannon = Game.Island.Cannon1;
         cannon->Angle = c.Aim;
-        for (TFortPula* old : SpritesOf<TFortPula>()) old->Kill();
+        for (TFortPula* old : SpritesOf<TFortPula>())
+            old->Kill();
         cannon->Fire();
         const std::vector<TFortPula*> shots = SpritesOf<TFortPula>();
         ASSERT_EQ(shots.size(), 1u);
@@ -281,7 +290,8 @@ TEST_F(IslandTest, TheCentreHurtsTheShipOncePerIslandAndStartsItsBlinking) {
 
 TEST_F(IslandTest, AtTheLastWallThePlateHandsItsSlotOnAndTheCentreTakesTheCannonsAlong) {
     Build(3, 1, 100, -300);
-    for (int hit = 0; hit < 4; ++hit) Game.Island.Cannon3->OnCollision(*Bullet(), 0, 0);
+    for (int hit = 0; hit < 4; ++hit)
+        Game.Island.Cannon3->OnCollision(*Bullet(), 0, 0);
     Step();
 
     // Bring the island next to the wall and let the frame's collisions find it.
@@ -327,7 +337,8 @@ TEST_F(IslandTest, ANewIslandBuiltBeforeTheOldCentreReachesTheWallKeepsItsCannon
     TIslandPushka* first = Game.Island.Cannon1;
     TIslandPushka* second = Game.Island.Cannon2;
     // The old island's last cannons, below the screen, are gone with the new island's coming.
-    for (TIslandPushka* cannon : oldCannons) EXPECT_TRUE(cannon->Dead());
+    for (TIslandPushka* cannon : oldCannons)
+        EXPECT_TRUE(cannon->Dead());
     EXPECT_FALSE(Game.Island.CannonAlive3);
 
     oldCentre->OnCollision(*Game.LastWall, 0, 0);

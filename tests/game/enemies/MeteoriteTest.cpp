@@ -40,7 +40,8 @@ const TKind kKinds[] = {
 TEST_F(MeteoriteTest, EachKindHasItsPictureTrailAndDrawsStartTargetAndFallInThatOrder) {
     for (const TKind& k : kKinds) {
         SCOPED_TRACE(k.Image);
-        for (TBombShleif* old : SpritesOf<TBombShleif>()) old->Kill();
+        for (TBombShleif* old : SpritesOf<TBombShleif>())
+            old->Kill();
         const std::vector<int> d = DrawsAfterSeed(40 + k.Type, {2400, 700, 10});
         TBomb* bomb = CreateBomb(Engine(), -250, k.Type);
         ASSERT_NE(bomb, nullptr);
@@ -82,14 +83,16 @@ TEST_F(MeteoriteTest, EachKindHasItsPictureTrailAndDrawsStartTargetAndFallInThat
 // that takes 700 frames.
 TEST_F(MeteoriteTest, FromMinus100AtFallOneItReachesTheBottomEdgeAtItsTargetAfter700Frames) {
     uint64_t seed = 1;
-    while (DrawsAfterSeed(seed, {2400, 700, 10})[2] != 0) ++seed;
+    while (DrawsAfterSeed(seed, {2400, 700, 10})[2] != 0)
+        ++seed;
     const std::vector<int> d = DrawsAfterSeed(seed, {2400, 700, 10});
     TBomb* bomb = CreateBomb(Engine(), -100, 0);
     ASSERT_DOUBLE_EQ(bomb->Fall, 1.0);
     std::vector<int> tiles;
     for (int frame = 1; frame <= 700; ++frame) {
         bomb->Move(1);
-        if (frame <= 21 && frame % 10 == 1) tiles.push_back(bomb->Frame());
+        if (frame <= 21 && frame % 10 == 1)
+            tiles.push_back(bomb->Frame());
     }
     EXPECT_EQ(bomb->Y(), 600);
     EXPECT_NEAR(bomb->X(), d[1] + 50, 0.05);
@@ -110,7 +113,18 @@ TEST_F(MeteoriteTest, FromMinus100AtFallOneItReachesTheBottomEdgeAtItsTargetAfte
 // What each contact does: an explosion of the meteorite's kind, a successor in the stream, a prize,
 // damage to the ship.
 TEST_F(MeteoriteTest, EachContactExplodesReplacesDropsAPrizeOrHurtsAsItsKindSays) {
-    enum TOther { Wall, PlayerBullet, EnemyBullet, Station, Plate, Player, BlinkingPlayer, Shield, EnemyShip, Fish };
+    enum TOther {
+        Wall,
+        PlayerBullet,
+        EnemyBullet,
+        Station,
+        Plate,
+        Player,
+        BlinkingPlayer,
+        Shield,
+        EnemyShip,
+        Fish
+    };
     struct TCase {
         const char* Name;
         TOther Other;
@@ -141,20 +155,43 @@ TEST_F(MeteoriteTest, EachContactExplodesReplacesDropsAPrizeOrHurtsAsItsKindSays
             Step();
             TSprite* other = nullptr;
             switch (c.Other) {
-            case Wall: other = Game.LastWall; break;
-            case PlayerBullet: other = new TPlayerPula(Engine(), 0, 0, 1, 0); break;
-            case EnemyBullet: other = new TFortPula(Engine(), 0, 0, -90, 2, 0); break;
-            case Station: other = new TSprite(Engine()); other->SetName("station"); break;
-            case Plate: other = new TIslandBack(Engine(), 0, 0); break;
-            case Player: case BlinkingPlayer: other = &Ship(); break;
-            case Shield: other = Ship().Shield; break;
-            case EnemyShip: other = new TEnemyShip(Engine(), 0, 0, 0, 0, 1, 0, 0); break;
-            case Fish: other = new TFish(Engine()); break;
+                case Wall:
+                    other = Game.LastWall;
+                    break;
+                case PlayerBullet:
+                    other = new TPlayerPula(Engine(), 0, 0, 1, 0);
+                    break;
+                case EnemyBullet:
+                    other = new TFortPula(Engine(), 0, 0, -90, 2, 0);
+                    break;
+                case Station:
+                    other = new TSprite(Engine());
+                    other->SetName("station");
+                    break;
+                case Plate:
+                    other = new TIslandBack(Engine(), 0, 0);
+                    break;
+                case Player:
+                case BlinkingPlayer:
+                    other = &Ship();
+                    break;
+                case Shield:
+                    other = Ship().Shield;
+                    break;
+                case EnemyShip:
+                    other = new TEnemyShip(Engine(), 0, 0, 0, 0, 1, 0, 0);
+                    break;
+                case Fish:
+                    other = new TFish(Engine());
+                    break;
             }
             Game.Blinking = c.Other == BlinkingPlayer;
-            for (TBomb* old : SpritesOf<TBomb>()) old->Kill();
-            for (TPriz* old : SpritesOf<TPriz>()) old->Kill();
-            for (TExplosion* old : SpritesOf<TExplosion>()) old->Kill();
+            for (TBomb* old : SpritesOf<TBomb>())
+                old->Kill();
+            for (TPriz* old : SpritesOf<TPriz>())
+                old->Kill();
+            for (TExplosion* old : SpritesOf<TExplosion>())
+                old->Kill();
             Step();
             Ship().Health = 100;
 
@@ -167,7 +204,8 @@ TEST_F(MeteoriteTest, EachContactExplodesReplacesDropsAPrizeOrHurtsAsItsKindSays
             if (bomb->Trail) {
                 EXPECT_EQ(bomb->Trail->Dead(), c.Ends);
             }
-            EXPECT_EQ(Explosions(), c.Explodes ? std::vector<std::string>{k.Explosion} : std::vector<std::string>{});
+            EXPECT_EQ(Explosions(),
+                      c.Explodes ? std::vector<std::string>{k.Explosion} : std::vector<std::string>{});
             const std::vector<TBomb*> bombs = SpritesOf<TBomb>();
             ASSERT_EQ(bombs.size(), c.Ends ? (c.Replaced ? 1u : 0u) : 1u);
             if (c.Replaced) {
@@ -207,7 +245,8 @@ TEST_F(MeteoriteTest, TheSuccessorComesFromTheStreamWhichEndsWithTheStage) {
     Ship().StationPresent = false;
     Game.Island.Active = false;
     uint64_t seed = 1;
-    while (DrawsAfterSeed(seed, {120})[0] <= 100) ++seed;
+    while (DrawsAfterSeed(seed, {120})[0] <= 100)
+        ++seed;
     TBomb* other = CreateBomb(Engine(), -300, 0);
     other->SetY(100);
     RandomSeed(seed);
