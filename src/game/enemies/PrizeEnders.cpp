@@ -1,8 +1,8 @@
 #include "game/enemies/PrizeEnders.hpp"
 
 #include "game/enemies/TFortRound.hpp"
+#include "game/enemies/TIslandRound.hpp"
 
-// TODO: the island centre (TIslandRound) joins as it lands.
 bool EndsPrize(const TSprite& other) {
-    return dynamic_cast<const TFortRound*>(&other) != nullptr;
+    return dynamic_cast<const TFortRound*>(&other) || dynamic_cast<const TIslandRound*>(&other);
 }

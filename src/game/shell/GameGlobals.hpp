@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <string>
 
 #include "engine/Core/VirtualKeys.hpp"
@@ -13,6 +14,9 @@ class TBlood;
 class TLastWall;
 class TStation;
 class TMegaStation;
+class TIslandBack;
+class TIslandRound;
+class TIslandPushka;
 
 struct THighScore {
     std::string Place;
@@ -22,14 +26,33 @@ struct THighScore {
     bool operator==(const THighScore&) const = default;
 };
 
-// The current island group; the play state steps its volley counter.
+// The current island group; the play state steps its volley counter. The sprites belong to the
+// engine: a cannon reference is valid while its flag is set, and the plate and cannons clear their own
+// references when they are freed.
 struct TIslandState {
-    bool Active = false;
-    int FireCounter = 0;
+    TIslandPushka* Cannon1 = nullptr;
+    TIslandPushka* Cannon2 = nullptr;
+    TIslandPushka* Cannon3 = nullptr;
     // The cannon of that number exists and is intact.
     bool CannonAlive1 = false;
     bool CannonAlive2 = false;
     bool CannonAlive3 = false;
+    TIslandBack* Back = nullptr;
+    TIslandRound* Centre = nullptr;
+    // An island is on the field; no other is built while set.
+    bool Active = false;
+    // Frames since the last volley.
+    int FireCounter = 0;
+
+    // The cannon and its flag by number, 1 .. 3.
+    TIslandPushka*& Cannon(int index) {
+        assert(index >= 1 && index <= 3);
+        return index == 1 ? Cannon1 : index == 2 ? Cannon2 : Cannon3;
+    }
+    bool& CannonAlive(int index) {
+        assert(index >= 1 && index <= 3);
+        return index == 1 ? CannonAlive1 : index == 2 ? CannonAlive2 : CannonAlive3;
+    }
 };
 
 // The game's shared state: what every screen and game object reads and writes, in one place. The

@@ -50,8 +50,8 @@ TEST_F(EffectsCapture, ExplosionsPrizesTrailsAndTheHudAreDrawn) {
         ExplosionAt(kind, 60 + 95 * kind, 110);
     for (int kind = 1; kind <= 9; ++kind)
         new TPriz(Engine(), 30 + 80 * (kind - 1), 230, 0, kind);
-    new TBombShleif(Engine(), 620, 280, 1);
-    new TBombShleif(Engine(), 700, 300, 2);
+    // The stage's own meteorites bring trails too, above the screen; only these two are looked at.
+    const TBombShleif* trails[] = {new TBombShleif(Engine(), 620, 280, 1), new TBombShleif(Engine(), 700, 300, 2)};
     Step(26);
     const std::vector<uint32_t> picture = m_run->Picture();
     ASSERT_EQ(picture.size(), 800u * 600u);
@@ -68,6 +68,6 @@ TEST_F(EffectsCapture, ExplosionsPrizesTrailsAndTheHudAreDrawn) {
     EXPECT_EQ(prizes.size(), 9u);
     for (TPriz* prize : prizes)
         EXPECT_GT(Brightest(picture, *prize), 300) << prize->Name();
-    for (TBombShleif* trail : SpritesOf<TBombShleif>())
+    for (const TBombShleif* trail : trails)
         EXPECT_GT(Brightest(picture, *trail), 300);
 }

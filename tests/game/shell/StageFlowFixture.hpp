@@ -10,7 +10,9 @@
 #include "engine/VeltoGUI/TVeltoEdit.hpp"
 #include "engine/VeltoTimer/TVeltoTimer.hpp"
 #include "platform/headless/THeadlessApplication.hpp"
+#include "game/enemies/TBomb.hpp"
 #include "game/player/TBlood.hpp"
+#include "game/player/TBombShleif.hpp"
 #include "game/player/TCursor.hpp"
 #include "game/shell/GameImage.hpp"
 
@@ -63,6 +65,13 @@ protected:
     bool MenuPictures() { return GameImage("mainback") != nullptr && GameImage("player") == nullptr; }
     bool MenuTimerRuns() { return Form().VeltoTimer1->Enabled() && !Form().GameTimer->Enabled(); }
     bool GameTimerRuns() { return Form().GameTimer->Enabled() && !Form().VeltoTimer1->Enabled(); }
+    // Takes the stage's meteorites away with their trails. Killed without a contact they ask for no
+    // successor, so the stream stays empty for the rest of the stage: for tests that count what the
+    // formations alone do to an idle ship.
+    void EmptyMeteoriteStream() {
+        for (TBomb* bomb : SpritesOf<TBomb>()) bomb->Kill();
+        for (TBombShleif* trail : SpritesOf<TBombShleif>()) trail->Kill();
+    }
     int CountNamed(const std::string& name) {
         int count = 0;
         for (const TSprite* sprite : Engine().SpriteList()) count += !sprite->Dead() && sprite->Name() == name;

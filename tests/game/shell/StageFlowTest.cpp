@@ -87,14 +87,21 @@ class StageCompleteTest : public StageFlowFixture {};
 TEST_F(StageCompleteTest, TheStageEndsAtItsLengthPlus10AndTheShipLeavesWithItsHealth) {
     // No station slows the scroll down: the distance grows by 0.01 a frame.
     Ship().StationLimit = 0;
+    // Meteorites would drop hearts for the idle ship.
+    EmptyMeteoriteStream();
     Ship().TakeDamage(30);
-    const int frames = StepUntil(TGameState::StageComplete, 7000);
+    // Kept blinking, the idle ship comes through whatever the formations do, with the health it had.
+    int frames = 0;
+    while (Game.GameState != TGameState::StageComplete && frames < 7000) {
+        Game.Blinking = true;
+        Step();
+        ++frames;
+    }
     ASSERT_EQ(Game.GameState, TGameState::StageComplete);
     EXPECT_NEAR(frames, 6000, 2);
     EXPECT_GE(Ship().Distance, 60);
-    // Formations may have cost the ship more on the way.
     const int healthAtEnd = Form().PlayerHealth;
-    EXPECT_LE(healthAtEnd, 70);
+    EXPECT_EQ(healthAtEnd, 70);
     EXPECT_EQ(Ship().Health, healthAtEnd);
     EXPECT_EQ(Ship().ScrollDX, 0);
     EXPECT_FALSE(Game.HealthBar->Visible);

@@ -45,8 +45,12 @@ TEST_F(WholeGameTest, NewGameTwoStagesGameOverAndBackToTheMenu) {
     Form().NewGame();
     m_visits.push_back({Game.GameState, Game.Stage});
     constexpr int kLimit = 30000;
-    // Two stages: intro, play, complete, each.
-    for (int i = 0; i < 6; ++i) StepToNextState(kLimit);
+    // Two stages: intro, play, complete, each. The idle ship would not survive the meteorites of two
+    // stages, so each stage's stream is emptied as play begins.
+    for (int i = 0; i < 6; ++i) {
+        StepToNextState(kLimit);
+        if (Game.GameState == TGameState::Play) EmptyMeteoriteStream();
+    }
     StepToNextState(kLimit);
     ASSERT_EQ(Game.GameState, TGameState::Play);
     // A score that reaches the table opens the high-score screen instead of the main menu.

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"GameState", "12"}, {"Health", "100"}, {"Lives", "3"}, {"WeaponLevel", "-1"}, {"X", "350"},
                       {"Y", "378.903"}, {"TravelX", "0"}, {"ScrollDX", "0"}, {"Distance", "0.01"}, {"ShieldOn", "0"},
                       {"Classes",
-                       "TBlood:1,TBloodBack:1,TEnemySeries:1,TEnemyShip:3,TLastWall:1,TMore:6,TPlanet:2,TPlayer:1,"
-                       "TPlayerGun:1,TPlayerShield:1,TShleif:1"}}},
+                       "TBlood:1,TBloodBack:1,TBomb:2,TBombShleif:2,TEnemySeries:1,TEnemyShip:3,TLastWall:1,TMore:6,"
+                       "TPlanet:2,TPlayer:1,TPlayerGun:1,TPlayerShield:1,TShleif:1"}}},
         // 101 frames of world shift, then the ship flies.
         ScenarioCase{"RightForTheDeadZone", "1 down Right\n", 101, {{"X", "350"}, {"TravelX", "202"}, {"ScrollDX", "-2"}}},
         ScenarioCase{"RightPastTheDeadZone", "1 down Right\n", 102, {{"X", "352"}, {"TravelX", "204"}, {"ScrollDX", "0"}}},
@@ -110,8 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScenarioCase{"FireHeld",
                      "1 down Space\n",
                      90,
-                     {{"Classes", "TBlood:1,TBloodBack:1,TEnemySeries:1,TEnemyShip:3,TLastWall:1,TMore:6,TPlanet:2,"
-                                  "TPlayer:1,TPlayerGun:1,TPlayerPula:2,TPlayerShield:1,TShleif:1,TShootFire:1"}}}),
+                     {{"Classes", "TBlood:1,TBloodBack:1,TBomb:2,TBombShleif:2,TEnemySeries:1,TEnemyShip:3,TFish:4,"
+                                  "TLastWall:1,TMore:6,TPlanet:2,TPlayer:1,TPlayerGun:1,TPlayerPula:2,TPlayerShield:1,"
+                                  "TShleif:1,TShootFire:1"}}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(PlayDriver, RunningWithoutDrawingGivesTheSameStateLines) {
