@@ -142,7 +142,7 @@ TAutopilotKeys TAutopilot::Decide(const TVeltoSprite& sprites, const TPlayer& sh
     const float width = static_cast<float>(ship.Width());
     const float height = static_cast<float>(ship.Height());
     const float deadZone = static_cast<float>(ship.DeadZone);
-    // The height the ship keeps when nothing else calls: low, to see what comes in time.
+    // Where the ship's middle rests when nothing else calls: low, to see what comes in time.
     const float homeY = 440;
 
     TAutopilotKeys best;

@@ -8,7 +8,7 @@
 #include "THeadlessRun.hpp"
 #include "game/shell/GameGlobals.hpp"
 
-// A long game flown by the autopilot from stage 1, drawn, with a picture every few seconds and at
+// A long game flown by the autopilot from stage 1, drawn, with a picture every ten seconds of play and at
 // every stage's start written to this test's output folder for a person to look through.
 
 namespace {
