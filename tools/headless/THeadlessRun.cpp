@@ -71,6 +71,7 @@ void THeadlessRun::Start() {
     RandomSeed(m_options.Seed);
     m_form->DoShow();
     m_frame = 0;
+    if (m_options.Autopilot) m_autopilot = std::make_unique<TAutopilot>(m_options.AutopilotSeed.value_or(m_options.Seed));
     if (m_options.PlayStage > 0) StartPlayAt(m_options.PlayStage);
 }
 
@@ -88,32 +89,38 @@ void THeadlessRun::RunFrame() {
     m_app->Step();
 }
 
+void THeadlessRun::Deliver(const TScriptEvent& e) {
+    using K = TScriptEvent::TKind;
+    switch (e.Kind) {
+        case K::KeyDown:
+            m_app->PostKeyDown(e.A);
+            break;
+        case K::KeyUp:
+            m_app->PostKeyUp(e.A);
+            break;
+        case K::Text:
+            for (unsigned char c : e.Text) m_app->PostChar(c);
+            break;
+        case K::MouseMove:
+            m_app->PostMouseMove(e.A, e.B);
+            break;
+        case K::MouseDown:
+            m_app->PostMouseButton(TMouseButton::Left, true, e.A, e.B);
+            break;
+        case K::MouseUp:
+            m_app->PostMouseButton(TMouseButton::Left, false, e.A, e.B);
+            break;
+        default:
+            break;
+    }
+}
+
 int THeadlessRun::StepFrame() {
     ++m_frame;
-    using K = TScriptEvent::TKind;
-    for (const TScriptEvent& e : m_options.Script.EventsAt(m_frame)) {
-        switch (e.Kind) {
-            case K::KeyDown:
-                m_app->PostKeyDown(e.A);
-                break;
-            case K::KeyUp:
-                m_app->PostKeyUp(e.A);
-                break;
-            case K::Text:
-                for (unsigned char c : e.Text) m_app->PostChar(c);
-                break;
-            case K::MouseMove:
-                m_app->PostMouseMove(e.A, e.B);
-                break;
-            case K::MouseDown:
-                m_app->PostMouseButton(TMouseButton::Left, true, e.A, e.B);
-                break;
-            case K::MouseUp:
-                m_app->PostMouseButton(TMouseButton::Left, false, e.A, e.B);
-                break;
-            default:
-                break;
-        }
+    for (const TScriptEvent& e : m_options.Script.EventsAt(m_frame)) Deliver(e);
+    if (m_autopilot) {
+        const bool playing = Game.GameState == TGameState::Play;
+        for (const TScriptEvent& e : m_autopilot->Steer(*m_form->VeltoSprite1, Game.Player, playing)) Deliver(e);
     }
     RunFrame();
     return m_frame;

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "TAutopilot.hpp"
 #include "TInputScript.hpp"
 
 class TForm1;
@@ -34,6 +36,10 @@ struct THeadlessOptions {
     // are not counted). The stage-to-stage values (movement bands, meteorite count) are a new game's,
     // stepped once. 0 leaves the game at its logo.
     int PlayStage = 0;
+    // Lets TAutopilot press the ship's keys in every play frame, after the script's events, with
+    // its own seed (by default the game's).
+    bool Autopilot = false;
+    std::optional<uint64_t> AutopilotSeed;
     // Makes the graphics instead of the software (or, without Render, the drawing-free) backend:
     // for measuring the game on another render device. The screen asks it for a hardware device
     // first and falls back to software.
@@ -52,7 +58,7 @@ public:
     // Creates the form and runs FormCreate and FormShow (frame 0 has not run yet), then starts play
     // when the options ask for it (frame 0 is then the intro's last).
     void Start();
-    // Delivers the script's events for the next frame, advances the clock by 1/120 s and runs one
+    // Delivers the script's events (then the autopilot's) for the next frame, advances the clock by 1/120 s and runs one
     // turn of the message loop, which produces the frame. Returns the frame number just run (1, 2 ...).
     int StepFrame();
     // Start, then every frame up to Options.Frames (or a quit event) with captures and state lines;
@@ -62,6 +68,8 @@ public:
     TForm1& Form() { return *m_form; }
     THeadlessApplication& App() { return *m_app; }
     int Frame() const { return m_frame; }
+    // The pilot, while Options.Autopilot is on and the run has started; otherwise nullptr.
+    const TAutopilot* Autopilot() const { return m_autopilot.get(); }
     // The last frame's picture as 0xAARRGGBB words, 800 x 600.
     std::vector<uint32_t> Picture() const;
     // One line: frame, GameState, StateTicks, Score, Lives, Stage and the number of sprites; while a
@@ -76,6 +84,8 @@ private:
     void StartPlayAt(int stage);
     // Advances the clock by one frame and runs one turn of the message loop.
     void RunFrame();
+    // Hands one key or mouse event to the application as its platform layer would.
+    void Deliver(const TScriptEvent& e);
 
     THeadlessOptions m_options;
     std::unique_ptr<TSteppedClock> m_clock;
@@ -84,6 +94,7 @@ private:
     std::unique_ptr<IAudioDevice> m_audio;
     std::unique_ptr<IFontSystem> m_fonts;
     std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TAutopilot> m_autopilot;
     int m_frame = 0;
     bool m_quit = false;
 };

@@ -1,7 +1,8 @@
 // zarnix-headless: runs the game without a window, for tests, benchmarks and looking at scenes.
 // Usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]
 //                        [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]
-//                        [--render software|none] [--play STAGE]
+//                        [--render software|none] [--play STAGE] [--autopilot] [--autopilot-seed N]
+// --autopilot flies the ship in play (see TAutopilot); --autopilot-seed also turns it on.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,7 +24,8 @@ std::vector<int> ParseFrameList(const std::string& text) {
 int Usage() {
     std::cerr << "usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]\n"
                  "                       [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]\n"
-                 "                       [--render software|none] [--play STAGE]\n";
+                 "                       [--render software|none] [--play STAGE] [--autopilot]\n"
+                 "                       [--autopilot-seed N]\n";
     return 2;
 }
 
@@ -57,6 +59,11 @@ int main(int argc, char** argv) {
                 options.Render = mode == "software";
             } else if (arg == "--play") {
                 options.PlayStage = std::stoi(value());
+            } else if (arg == "--autopilot") {
+                options.Autopilot = true;
+            } else if (arg == "--autopilot-seed") {
+                options.Autopilot = true;
+                options.AutopilotSeed = std::stoull(value());
             } else if (arg == "--game-dir") {
                 gameDir = value();
             } else if (arg == "--script") {
