@@ -5,10 +5,6 @@
 #include "game/enemies/TMegaStationPushka.hpp"
 #include "game/enemies/TMegaStationRound.hpp"
 #include "game/player/ExplosionAt.hpp"
-#include "game/player/TPlayer.hpp"
-#include "game/player/TPlayerPula.hpp"
-#include "game/player/WorldScroll.hpp"
-#include "game/shell/GameAssets.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
 
@@ -27,23 +23,12 @@ constexpr TOffset kCoreCarried = {100, 50};
 // The third picture's turrets stand further left.
 constexpr double kImage2CannonShift = -50;
 
-constexpr int kWreckFrames = 50;
-constexpr double kReleaseY = 350;
-constexpr double kLeaveY = 600;
-
-void ReleaseScroll() {
-    if (TPlayer* player = Game.Player) {
-        player->StationPresent = false;
-        player->ScrollRecover = true;
-    }
-}
-
 }  // namespace
 
 // The creation steps in their order: the cannons first (their Random draws), then the mega station
 // itself and its core.
 TMegaStation::TMegaStation(TVeltoSprite& engine, double x, double y, int image, int cannonMode, int hitPoints)
-    : TSprite(engine) {
+    : TStationHull(engine, cannonMode, hitPoints) {
     Image = image;
     for (int i = 0; i < 6; ++i) {
         Cannons[i] = new TMegaStationPushka(engine, x + kCannonStart[i].X, y + kCannonStart[i].Y, i);
@@ -52,60 +37,13 @@ TMegaStation::TMegaStation(TVeltoSprite& engine, double x, double y, int image, 
     }
     if (image >= 0 && image <= 2)
         SetSpriteImage(*this, kImages[image]);
-    MaxHP = hitPoints;
-    HP = hitPoints;
-    FireTick = 0;
-    CannonMode = cannonMode;
-    CannonTurn = 1;
     Core = new TMegaStationRound(engine, x + Width() / 2.0, y + Height() / 2.0);
-    SetName("megastation");
-    Collidable = true;
-    PixelCheck = true;
-    SetX(static_cast<float>(x));
-    SetY(static_cast<float>(y));
-    SetZ(51);
-    SetFrame(0);
+    Launch("megastation", x, y);
 }
 
 TMegaStation::~TMegaStation() {
     if (Game.CurrentMegaStation == this)
         Game.CurrentMegaStation = nullptr;
-}
-
-void TMegaStation::Move(float) {
-    const TWorldScroll scroll = WorldScroll();
-    // The wreck only slides with the world until it goes.
-    if (Falling) {
-        SetX(static_cast<float>(X() + scroll.DX));
-        FallTicks = FallTicks + 1;
-        if (FallTicks == kWreckFrames) {
-            PlayGameSound("stationdeath");
-            Kill();
-        }
-        return;
-    }
-    SetY(static_cast<float>(Y() + scroll.Speed / 1.5));
-    if (Y() > kReleaseY)
-        ReleaseScroll();
-    SetX(static_cast<float>(X() + scroll.DX));
-    PlaceParts();
-
-    FireTick = FireTick + 1;
-    const int period = Game.Form1->MegaStationFirePeriod;
-    if (period > 0 && FireTick % period == 0) {
-        Fire();
-        FireTick = 0;
-    }
-    // A mega station that survives is destroyed out of sight, for its score.
-    if (Y() > kLeaveY)
-        TakeDamage(100000);
-}
-
-void TMegaStation::OnCollision(TSprite& other, int, int) {
-    if (!dynamic_cast<TPlayerPula*>(&other))
-        return;
-    if (const int damage = StationHitDamage(); damage > 0)
-        TakeDamage(damage);
 }
 
 void TMegaStation::TakeDamage(int amount) {
@@ -126,6 +64,17 @@ void TMegaStation::TakeDamage(int amount) {
 
 void TMegaStation::Fire() {
     FireStationVolley(Cannons, CannonAlive, CannonMode, CannonTurn);
+}
+
+void TMegaStation::KillCannons() {
+    for (int i = 0; i < 6; ++i) {
+        if (CannonAlive[i])
+            Cannons[i]->Kill();
+    }
+}
+
+int TMegaStation::FirePeriod() const {
+    return Game.Form1->MegaStationFirePeriod;
 }
 
 void TMegaStation::PlaceParts() {
@@ -161,13 +110,5 @@ void TMegaStation::Destroy() {
         const double y = Y() + 50 + Random(80);
         ExplosionAt(2, x, y);
     }
-    ReleaseScroll();
-    Game.Score = Game.Score + 1000;
-    Collidable = false;
-    Falling = true;
-    for (int i = 0; i < 6; ++i) {
-        if (CannonAlive[i])
-            Cannons[i]->Kill();
-    }
-    Core->Kill();
+    Wreck(1000, *Core);
 }

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "engine/VeltoSprite/TSprite.hpp"
+#include "game/enemies/TStationCore.hpp"
 
-// A mega station's invisible solid core: as the station's core, through Game.CurrentMegaStation, but
-// prizes pass it, and the last wall ending a mega station counts one more station arrived.
-class TMegaStationRound : public TSprite {
+// A mega station's core: as the station's, through Game.CurrentMegaStation, but prizes pass it, and
+// the last wall ending a mega station counts one more station arrived.
+class TMegaStationRound : public TStationCore {
 public:
     // centreX, centreY: where its centre starts.
-    TMegaStationRound(TVeltoSprite& engine, double centreX, double centreY);
+    TMegaStationRound(TVeltoSprite& engine, double centreX, double centreY)
+        : TStationCore(engine, centreX, centreY) {}
 
     // Below Y 350 it lets the scroll speed recover, every frame.
     void Move(float delta) override;
-    void OnCollision(TSprite& other, int hitX, int hitY) override;
+
+private:
+    TStationHull* Station() const override;
+    void EndedByLastWall() override;
 };

@@ -1,19 +1,18 @@
-#include "game/enemies/TMegaStationPushka.hpp"
+#include "game/enemies/TSweepingCannon.hpp"
 
 #include "engine/Core/Random.hpp"
 #include "game/enemies/StationCannons.hpp"
 #include "game/shell/GameAssets.hpp"
 
-// The creation steps in their order; the two Random draws are part of a replayable run.
-TMegaStationPushka::TMegaStationPushka(TVeltoSprite& engine, double x, double y, int index)
+TSweepingCannon::TSweepingCannon(TVeltoSprite& engine, const char* name, double x, double y, int z, int index)
     : TSprite(engine) {
     SetSpriteImage(*this, "fortpushki");
-    SetName("stationpushka");
+    SetName(name);
     Collidable = true;
     PixelCheck = true;
     SetX(static_cast<float>(x));
     SetY(static_cast<float>(y));
-    SetZ(53);
+    SetZ(z);
     SweepLimit = 90;
     SweepSpeed = Random(5) / 10.0;
     RotationCenterX = 0.5f;
@@ -23,7 +22,11 @@ TMegaStationPushka::TMegaStationPushka(TVeltoSprite& engine, double x, double y,
     Angle = static_cast<float>(Random(40) + 70);
 }
 
-void TMegaStationPushka::Move(float) {
+void TSweepingCannon::Fire() const {
+    FireStationCannon(*this);
+}
+
+void TSweepingCannon::SweepStep() {
     if (Sweeping)
         SweepCannonAim(Angle, SweepSpeed, SweepLimit);
 }
