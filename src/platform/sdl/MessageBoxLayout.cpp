@@ -2,25 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/fonts/TextLines.hpp"
+
 namespace {
 
 constexpr int Margin = 40;
-
-// The text's own lines, whatever their line ends.
-std::vector<std::string> HardLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
-    }
-    return lines;
-}
 
 // The longest start of line that fits, at least one character.
 size_t FittingLength(const std::string& line, int maxWidth, const TTextWidth& width) {
@@ -43,7 +29,7 @@ std::string Shortened(std::string text, int maxWidth, const TTextWidth& width) {
 
 std::vector<std::string> WrapText(const std::string& text, int maxWidth, const TTextWidth& width) {
     std::vector<std::string> out;
-    for (std::string rest : HardLines(text)) {
+    for (std::string rest : SplitLines(text)) {
         if (rest.empty()) {
             out.emplace_back();
             continue;

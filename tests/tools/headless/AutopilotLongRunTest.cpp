@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "InGameFolder.hpp"
 #include "THeadlessRun.hpp"
 #include "game/shell/GameGlobals.hpp"
 
@@ -16,15 +17,6 @@ namespace {
 constexpr int kFrameLimit = ZARNIX_AUTOPILOT_LONG_RUN_FRAMES;
 constexpr int kCaptureEvery = 1200;
 constexpr int kLastStage = 6;
-
-class InGameFolder {
-public:
-    InGameFolder() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(ZARNIX_RUNTIME_DIR); }
-    ~InGameFolder() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
-};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "InGameFolder.hpp"
 #include "THeadlessRun.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/enemies/TBomb.hpp"
@@ -29,15 +30,6 @@
 // each kind first showed is printed, for captures with zarnix-headless (same seeds, drawn).
 
 namespace {
-
-class InGameFolder {
-public:
-    InGameFolder() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(ZARNIX_RUNTIME_DIR); }
-    ~InGameFolder() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
-};
 
 bool OnScreen(const TSprite& s) {
     return s.Y() + s.Height() > 0 && s.Y() < 600 && s.X() + s.Width() > 0 && s.X() < 800;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "InGameFolder.hpp"
 #include "THeadlessRun.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/enemies/TEnemyShip.hpp"
@@ -19,15 +20,6 @@
 // out of a bullet's way and takes it to a prize, by the game's own rules.
 
 namespace {
-
-class InGameFolder {
-public:
-    InGameFolder() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(ZARNIX_RUNTIME_DIR); }
-    ~InGameFolder() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
-};
 
 THeadlessOptions StageOneOptions(bool autopilot, int frames = 0, int stateEvery = 0) {
     THeadlessOptions options;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "InGameFolder.hpp"
 #include "THeadlessRun.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/player/TCursor.hpp"
@@ -19,15 +20,6 @@
 // by its output alone.
 
 namespace {
-
-class InGameFolder {
-public:
-    InGameFolder() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(ZARNIX_RUNTIME_DIR); }
-    ~InGameFolder() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
-};
 
 // Logic runs: the frames are not drawn unless asked.
 THeadlessOptions PlayOptions(const std::string& script, int frames, int stateEvery, bool render = false) {
