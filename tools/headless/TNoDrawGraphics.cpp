@@ -16,6 +16,10 @@ public:
                                             int pitch) override {
         return m_inner->CreateTexture(width, height, format, texels, pitch);
     }
+    std::shared_ptr<ITexture> CreatePictureTexture(int width, int height, const uint32_t* words,
+                                                   int pictureWidth, int pictureHeight) override {
+        return m_inner->CreatePictureTexture(width, height, words, pictureWidth, pictureHeight);
+    }
     void SetTexture(const ITexture* texture) override { m_inner->SetTexture(texture); }
     void SetSourceBlend(TBlendFactor factor) override { m_inner->SetSourceBlend(factor); }
     void SetDestBlend(TBlendFactor factor) override { m_inner->SetDestBlend(factor); }
@@ -38,6 +42,7 @@ private:
 std::unique_ptr<IRenderDevice> TNoDrawGraphics::CreateDevice(TDeviceType type, IWindow* window,
                                                              const TPresentParams& params) {
     std::unique_ptr<IRenderDevice> inner = THeadlessGraphics::CreateDevice(type, window, params);
-    if (!inner) return nullptr;
+    if (!inner)
+        return nullptr;
     return std::make_unique<TNoDrawDevice>(std::move(inner));
 }

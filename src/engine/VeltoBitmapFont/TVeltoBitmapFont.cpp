@@ -63,9 +63,10 @@ void TVeltoBitmapFont::SetVeltoImageIndex(int index) {
     if (index < 0)
         return;
     m_imageIndex = index;
-    if (!m_imageList || index >= m_imageList->ImageList().Count())
+    const TImageListItem* sheet = m_imageList ? m_imageList->ImageList().ItemOrNull(index) : nullptr;
+    if (!sheet)
         return;
-    const TImageListItem& item = m_imageList->ImageList().Items(index);
+    const TImageListItem& item = *sheet;
 
     m_ownTexture = false;
     m_fontName = item.Name();
@@ -144,9 +145,8 @@ bool TVeltoBitmapFont::HasGlyph(uint8_t code, int entry) const {
 const ITexture* TVeltoBitmapFont::DrawTexture() const {
     if (m_ownTexture)
         return m_texture.get();
-    if (!m_imageList || m_imageIndex >= m_imageList->ImageList().Count())
-        return nullptr;
-    return m_imageList->ImageList().Items(m_imageIndex).Texture();
+    const TImageListItem* sheet = m_imageList ? m_imageList->ImageList().ItemOrNull(m_imageIndex) : nullptr;
+    return sheet ? sheet->Texture() : nullptr;
 }
 
 // The steps of a text draw, in order; see the header for the contract.

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <mutex>
+#include <numeric>
 #include <optional>
 #include <thread>
 
@@ -17,36 +20,13 @@
 
 namespace {
 
+const char* const kStreamFault = "The stream could not be loaded, either it is corrupt or encrypted!";
+
 // A record's picture, decoded; nullopt when the record has no picture, false when it does not decode.
 struct TDecodedPicture {
     bool Ok = true;
     std::optional<TPicture> Picture;
 };
-
-// Decodes the pictures of all records, several at once: they are independent of each other, and
-// decoding them is most of the time a data file takes to load.
-std::vector<TDecodedPicture> DecodePictures(std::vector<TOilItemData>& records) {
-    std::vector<TDecodedPicture> decoded(records.size());
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < records.size(); i = next++) {
-            TOilItemData& data = records[i];
-            if (data.PictureClass.empty())
-                continue;
-            TPicture picture;
-            decoded[i].Ok = picture.LoadFromData(data.PictureClass, std::move(data.PictureBytes));
-            if (decoded[i].Ok)
-                decoded[i].Picture = std::move(picture);
-        }
-    };
-    const size_t helpers =
-        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1, records.size());
-    std::vector<std::jthread> threads;
-    for (size_t i = 0; i < helpers; ++i)
-        threads.emplace_back(work);
-    work();
-    return decoded;
-}
 
 // Moves one record into a fresh item the way the stream reader sets properties.
 void FillItem(TImageListItem& item, TOilItemData& data, TDecodedPicture& decoded) {
@@ -64,9 +44,129 @@ void FillItem(TImageListItem& item, TOilItemData& data, TDecodedPicture& decoded
 
 }  // namespace
 
+// A loaded stream, parsed and its pictures decoded in item order on threads of their own: reading the
+// records and decoding their pictures is most of the time a data file takes to load, and the first
+// items are usually all that the first frames need.
+struct TImageListCollection::TPendingPictures {
+    explicit TPendingPictures(std::vector<uint8_t> stream) : Stream(std::move(stream)) {
+        // One core stays with the program, which goes on to its first frames meanwhile.
+        const size_t threads = std::max(2u, std::thread::hardware_concurrency()) - 1;
+        for (size_t i = 0; i < threads; ++i)
+            Threads.emplace_back([this, i] { Work(i == 0); });
+    }
+    ~TPendingPictures() {
+        Stop = true;
+        Ready.notify_all();
+        Threads.clear();
+    }
+
+    void Work(bool parses) {
+        if (parses) {
+            TOilReadResult result = ReadOilFile(Stream);
+            Stream = {};
+            const std::lock_guard lock(Mutex);
+            Records = std::move(result.Items);
+            StreamOk = result.Ok;
+            Decoded.resize(Records.size());
+            Done.assign(Records.size(), 0);
+            Parsed = true;
+            Ready.notify_all();
+        } else {
+            std::unique_lock lock(Mutex);
+            Ready.wait(lock, [this] { return Parsed || Stop; });
+            if (!Parsed)
+                return;
+        }
+        for (size_t i = Next++; i < Records.size() && !Stop; i = Next++) {
+            TOilItemData& data = Records[i];
+            if (!data.PictureClass.empty()) {
+                TPicture picture;
+                try {
+                    Decoded[i].Ok = picture.LoadFromData(data.PictureClass, std::move(data.PictureBytes));
+                } catch (const std::exception&) {
+                    Decoded[i].Ok = false;
+                }
+                if (Decoded[i].Ok)
+                    Decoded[i].Picture = std::move(picture);
+            }
+            const std::lock_guard lock(Mutex);
+            Done[i] = 1;
+            Ready.notify_all();
+        }
+    }
+
+    // Waits until the stream is parsed and, when there is a record i, until its picture is decoded.
+    // Whether there is.
+    bool WaitFor(size_t i) {
+        std::unique_lock lock(Mutex);
+        Ready.wait(lock, [&] { return Parsed && (i >= Records.size() || Done[i] != 0); });
+        return i < Records.size();
+    }
+
+    std::vector<uint8_t> Stream;  // until parsed
+    // Set once when parsed (under Mutex), then read by the collection and the decoding threads.
+    std::vector<TOilItemData> Records;
+    std::vector<TDecodedPicture> Decoded;
+    bool StreamOk = true;
+    // The record that becomes an item next (the collection's thread only).
+    size_t Taken = 0;
+    std::mutex Mutex;
+    std::condition_variable Ready;
+    bool Parsed = false;     // guarded by Mutex
+    std::vector<char> Done;  // guarded by Mutex
+    std::atomic<size_t> Next = 0;
+    std::atomic<bool> Stop = false;
+    // Last: the threads end before the rest goes.
+    std::vector<std::jthread> Threads;
+};
+
+TImageListCollection::TImageListCollection(TVeltoImageList* owner) : m_owner(owner) {}
+
+TImageListCollection::~TImageListCollection() = default;
+
+void TImageListCollection::Clear() {
+    m_pending.reset();
+    m_items.clear();
+}
+
+bool TImageListCollection::Settle(size_t count) const {
+    while (m_pending && m_items.size() < count) {
+        TPendingPictures& pending = *m_pending;
+        const size_t i = pending.Taken;
+        if (!pending.WaitFor(i)) {
+            // Every record is an item; a fault in the stream after them is told now.
+            const bool streamOk = pending.StreamOk;
+            m_pending.reset();
+            if (!streamOk)
+                ShowMessage(kStreamFault, "Error!", true);
+            return streamOk;
+        }
+        if (!pending.Decoded[i].Ok) {
+            // Items up to the first picture that does not decode.
+            m_pending.reset();
+            ShowMessage(kStreamFault, "Error!", true);
+            return false;
+        }
+        // The collection hands its items a reference to itself; only the waiting is const.
+        auto item = std::make_unique<TImageListItem>(const_cast<TImageListCollection&>(*this));
+        FillItem(*item, pending.Records[i], pending.Decoded[i]);
+        ++pending.Taken;
+        m_items.push_back(std::move(item));
+        if (m_owner)
+            m_owner->ItemLoaded(*m_items.back());
+    }
+    return true;
+}
+
+int TImageListCollection::Count() const {
+    Settle(SIZE_MAX);
+    return static_cast<int>(m_items.size());
+}
+
 void TImageListCollection::Assign(const TImageListCollection& source) {
     if (&source == this)
         return;
+    source.Settle(SIZE_MAX);
     Clear();
     for (const auto& item : source.m_items)
         Add().Assign(*item);
@@ -79,34 +179,29 @@ void TImageListCollection::LoadFromFile(const std::string& fileName) {
     if (std::filesystem::is_regular_file(path, error))
         file.open(path, std::ios::binary);
     std::vector<uint8_t> bytes;
-    if (file.is_open())
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.is_open()) {
+        // One read of the whole file; a size the system cannot tell leaves nothing read.
+        const auto size = std::filesystem::file_size(path, error);
+        bytes.resize(error ? 0 : static_cast<size_t>(size));
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(file.gcount()));
+    }
     if (!file.is_open() || file.bad()) {
         // A plain box: the application's title as caption, OK only.
         const std::string title = m_owner && m_owner->Host().App ? m_owner->Host().App->Title() : "";
         ShowMessage("Cannot be loaded - file error or file crypted!", title, false);
         return;
     }
-    LoadFromStream(bytes);
+    Load(StreamFilter ? StreamFilter(bytes) : std::move(bytes));
 }
 
 void TImageListCollection::LoadFromStream(const std::vector<uint8_t>& stream) {
+    Load(StreamFilter ? StreamFilter(stream) : stream);
+}
+
+void TImageListCollection::Load(std::vector<uint8_t> stream) {
     Clear();
-    TOilReadResult result = ReadOilFile(StreamFilter ? StreamFilter(stream) : stream);
-    bool ok = result.Ok;
-    std::vector<TDecodedPicture> pictures = DecodePictures(result.Items);
-    // Items up to the first picture that does not decode.
-    for (size_t i = 0; i < result.Items.size(); ++i) {
-        if (!pictures[i].Ok) {
-            ok = false;
-            break;
-        }
-        auto item = std::make_unique<TImageListItem>(*this);
-        FillItem(*item, result.Items[i], pictures[i]);
-        m_items.push_back(std::move(item));
-    }
-    if (!ok)
-        ShowMessage("The stream could not be loaded, either it is corrupt or encrypted!", "Error!", true);
+    m_pending = std::make_unique<TPendingPictures>(std::move(stream));
 }
 
 TImageListItem* TImageListCollection::Find(const std::string& name) const {
@@ -114,16 +209,31 @@ TImageListItem* TImageListCollection::Find(const std::string& name) const {
         if (item->Name() == name)
             return item.get();
     }
+    // Then the items still loading, one at a time: the answer waits only for the pictures before it.
+    while (m_pending) {
+        Settle(m_items.size() + 1);
+        if (!m_items.empty() && m_items.back()->Name() == name)
+            return m_items.back().get();
+    }
     return nullptr;
 }
 
+TImageListItem* TImageListCollection::ItemOrNull(int index) const {
+    if (index < 0)
+        return nullptr;
+    Settle(static_cast<size_t>(index) + 1);
+    return static_cast<size_t>(index) < m_items.size() ? m_items[static_cast<size_t>(index)].get() : nullptr;
+}
+
 TImageListItem& TImageListCollection::Items(int index) const {
-    if (index < 0 || index >= Count())
+    TImageListItem* item = ItemOrNull(index);
+    if (!item)
         RaiseListIndexError(index);
-    return *m_items[static_cast<size_t>(index)];
+    return *item;
 }
 
 TImageListItem& TImageListCollection::Add() {
+    Settle(SIZE_MAX);
     m_items.push_back(std::make_unique<TImageListItem>(*this));
     return *m_items.back();
 }

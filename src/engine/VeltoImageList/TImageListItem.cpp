@@ -147,25 +147,30 @@ bool TImageListItem::LoadFilepathPicture() {
 
 // The texels: the picture at the top left of a power-of-two texture, every other texel 0. With a
 // colour key, pixels of exactly that opaque colour become 0 as well.
-bool TImageListItem::CreateTexture() {
+bool TImageListItem::CanCreateTexture() const {
     if (!m_picture.HasPixels() || !m_device)
+        return false;
+    // Refused before the texels are laid out: the device would refuse them anyway.
+    const int limit = m_device->MaxTextureWidth();
+    return PowerOfTwoAtLeast(m_picture.Width()) <= limit && PowerOfTwoAtLeast(m_picture.Height()) <= limit;
+}
+
+bool TImageListItem::CreateTexture() const {
+    if (!CanCreateTexture())
         return false;
     const int width = PowerOfTwoAtLeast(m_picture.Width());
     const int height = PowerOfTwoAtLeast(m_picture.Height());
-    // Refused before the texels are laid out: the device would refuse them anyway.
-    if (width > m_device->MaxTextureWidth() || height > m_device->MaxTextureWidth())
-        return false;
-    std::vector<uint32_t> texels(static_cast<size_t>(width) * height, 0);
-    const uint32_t key = ColorToARGB(m_transparentColor, 0) | 0xFF000000u;
+    // The picture goes to the device as it is; only a colour key needs a copy of its own.
     const std::vector<uint32_t>& pixels = m_picture.Pixels();
-    const int pictureWidth = m_picture.Width();
-    for (int y = 0; y < m_picture.Height(); ++y) {
-        const uint32_t* row = pixels.data() + static_cast<size_t>(y) * pictureWidth;
-        uint32_t* out = texels.data() + static_cast<size_t>(y) * width;
-        for (int x = 0; x < pictureWidth; ++x)
-            out[x] = (m_transparent && row[x] == key) ? 0 : row[x];
+    std::vector<uint32_t> keyed;
+    if (m_transparent) {
+        const uint32_t key = ColorToARGB(m_transparentColor, 0) | 0xFF000000u;
+        keyed.resize(pixels.size());
+        std::transform(pixels.begin(), pixels.end(), keyed.begin(),
+                       [key](uint32_t pixel) { return pixel == key ? 0u : pixel; });
     }
-    m_texture = m_device->CreateTexture(width, height, TTextureFormat::A8R8G8B8, texels.data(), width * 4);
+    m_texture = m_device->CreatePictureTexture(width, height, m_transparent ? keyed.data() : pixels.data(),
+                                               m_picture.Width(), m_picture.Height());
     // The texture holds the picture now; its file stays for a rebuild and for saving.
     if (m_texture)
         m_picture.ReleasePixels();
@@ -192,17 +197,20 @@ void TImageListItem::LoadTexture() {
         m_tileHeight = m_picture.Height();
     if (m_tileWidth < 1)
         m_tileWidth = m_picture.Width();
-    // A new texture; a failure ends the application after the current event.
-    if (!m_texture && !CreateTexture()) {
-        if (IApplication* app = list->Host().App) {
-            app->MessageBox("Error creating texture " + m_name, "Error", TMsgButtons::OK, TMsgIcon::Error);
-            app->Terminate();
+    // A new texture; a failure ends the application after the current event. An embedded picture's
+    // texture is made when it is first used; a file's picture is let go at once, so its texture is
+    // made now.
+    if (!m_texture) {
+        const bool ready = fromFile ? CreateTexture() : CanCreateTexture();
+        if (!ready) {
+            ReportTextureFailure();
+            return;
         }
-        return;
+        m_texturePending = !fromFile;
     }
     // The texture's own size, at least 2.
-    m_textureWidth = std::max(2, m_texture->Width());
-    m_textureHeight = std::max(2, m_texture->Height());
+    m_textureWidth = std::max(2, m_texture ? m_texture->Width() : PowerOfTwoAtLeast(m_picture.Width()));
+    m_textureHeight = std::max(2, m_texture ? m_texture->Height() : PowerOfTwoAtLeast(m_picture.Height()));
     // Picture and tile grid.
     m_imageHeight = std::max(1, m_picture.Height());
     m_imageWidth = std::max(1, m_picture.Width());
@@ -214,9 +222,28 @@ void TImageListItem::LoadTexture() {
         m_picture.Clear();
 }
 
+const ITexture* TImageListItem::Texture() const {
+    if (m_texturePending && m_device) {
+        m_texturePending = false;
+        if (!CreateTexture())
+            ReportTextureFailure();
+    }
+    return m_texture.get();
+}
+
+void TImageListItem::ReportTextureFailure() const {
+    TVeltoImageList* list = ImageList();
+    if (IApplication* app = list ? list->Host().App : nullptr) {
+        app->MessageBox("Error creating texture " + m_name, "Error", TMsgButtons::OK, TMsgIcon::Error);
+        app->Terminate();
+    }
+}
+
 void TImageListItem::ReleaseTexture(bool dropTexture) {
-    if (dropTexture)
+    if (dropTexture) {
         m_texture.reset();
+        m_texturePending = false;
+    }
     m_renderer = nullptr;
     m_device.reset();
 }

@@ -61,7 +61,9 @@ public:
     void SetFilepath(const std::string& path) { m_filepath = path; }
 
     // Texels: A8R8G8B8, the picture at the top left, every other texel 0; nullptr until built.
-    const ITexture* Texture() const { return m_texture.get(); }
+    // LoadTexture only prepares a device texture: it is made here, on first use, so that a screen
+    // shows its first frame without waiting for pictures it does not draw yet.
+    const ITexture* Texture() const;
     // Set while the item is bound to its list's renderer (after LoadTexture with a device). An item
     // whose list has a screen is unbound while that screen's device is being reset.
     bool Attached() const { return m_renderer != nullptr; }
@@ -103,7 +105,10 @@ public:
 private:
     TVeltoImageList* ImageList() const;
     bool LoadFilepathPicture();
-    [[nodiscard]] bool CreateTexture();
+    [[nodiscard]] bool CreateTexture() const;
+    // Whether the device can take the picture: its pixels are there and it fits the texture limit.
+    bool CanCreateTexture() const;
+    void ReportTextureFailure() const;
     void PowerOfTwoTextureSize();
 
     TImageListCollection& m_collection;
@@ -112,8 +117,10 @@ private:
     std::string m_name;
     TVeltoRenderer* m_renderer = nullptr;
     std::shared_ptr<IRenderDevice> m_device;
-    std::shared_ptr<ITexture> m_texture;
-    TPicture m_picture;
+    // Made on first use (Texture()), the picture's pixels going then; until then m_texturePending.
+    mutable std::shared_ptr<ITexture> m_texture;
+    mutable TPicture m_picture;
+    mutable bool m_texturePending = false;
     int m_imageHeight = 0;
     int m_imageWidth = 0;
     int m_tileHeight = 1;

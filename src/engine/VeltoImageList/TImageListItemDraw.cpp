@@ -16,7 +16,7 @@ void TImageListItem::DrawCorners(int X, int Y, int TopRightX, int TopRightY, int
     TVeltoScreen* screen = ImageList() ? ImageList()->VeltoScreen() : nullptr;
     const bool wholePicture = PatternIndex < 0;
     // Nothing to draw from: no texture, no renderer, or a tile larger than the picture.
-    if (!m_texture || !m_renderer || !screen)
+    if (!Texture() || !m_renderer || !screen)
         return;
     if (!wholePicture && (m_tileRows <= 0 || m_tileColumns <= 0))
         return;
@@ -93,7 +93,7 @@ void TImageListItem::DrawAlpha(int X, int Y, float Angle, float CenterX, float C
                                float ScaleY, uint8_t Red, uint8_t Green, uint8_t Blue, uint8_t Alpha,
                                bool Additive, int PatternIndex, int BlendMode) {
     TVeltoScreen* screen = ImageList() ? ImageList()->VeltoScreen() : nullptr;
-    if (!m_texture || !m_renderer || !screen || !screen->Device())
+    if (!Texture() || !m_renderer || !screen || !screen->Device())
         return;
     // Set on the device behind the screen's back: the screen's blend-mode cache does not know it, so
     // it stays until a different mode is applied.

@@ -20,11 +20,18 @@ void TVeltoImageList::InitTextures() {
     m_renderer.AttachScreen(screen);
     if (!screen->Device())
         return;
-    for (int i = 0; i < m_imageList.Count(); ++i)
+    m_texturesBound = true;
+    for (int i = 0; i < m_imageList.CountLoaded(); ++i)
         m_imageList.Items(i).LoadTexture();
 }
 
 void TVeltoImageList::ReleaseTextures(bool dropTextures) {
-    for (int i = 0; i < m_imageList.Count(); ++i)
+    m_texturesBound = false;
+    for (int i = 0; i < m_imageList.CountLoaded(); ++i)
         m_imageList.Items(i).ReleaseTexture(dropTextures);
+}
+
+void TVeltoImageList::ItemLoaded(TImageListItem& item) {
+    if (m_texturesBound)
+        item.LoadTexture();
 }

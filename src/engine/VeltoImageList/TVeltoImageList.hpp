@@ -30,11 +30,13 @@ public:
     TVeltoRenderer& Renderer() { return m_renderer; }
 
     // Attaches the renderer to the screen and, when the screen has a device, builds every item's
-    // texture in order. An item's "Unknown picture file extension" error propagates and leaves the
-    // remaining items without textures.
+    // texture in order, and those of items still loading as they arrive. An item's "Unknown picture
+    // file extension" error propagates and leaves the remaining items without textures.
     void InitTextures();
     // Unbinds every item from renderer and device; drops the textures too when dropTextures is set.
     void ReleaseTextures(bool dropTextures);
+    // The collection made an item of a picture that finished loading.
+    void ItemLoaded(TImageListItem& item);
 
     TDeviceRole DeviceRole() const override { return TDeviceRole::ImageList; }
     void DeviceInit() override { InitTextures(); }
@@ -44,4 +46,6 @@ private:
     TImageListCollection m_imageList{this};
     TVeltoScreen* m_screen = nullptr;
     TVeltoRenderer m_renderer;
+    // Between InitTextures with a device and ReleaseTextures: arriving items build their textures.
+    bool m_texturesBound = false;
 };

@@ -12,9 +12,13 @@ TOpenMptPlayer::~TOpenMptPlayer() {
 bool TOpenMptPlayer::Load(const uint8_t* data, size_t size) {
     if (m_module)
         openmpt_module_destroy(m_module);
-    // The silent log keeps libopenmpt's warnings about odd modules off stderr.
+    // The silent log keeps libopenmpt's warnings about odd modules off stderr. The game only plays a
+    // module from its start, so the library need not play every subsong through at load to learn its
+    // length (most of the time a module takes to load).
+    static const openmpt_module_initial_ctl kInitialCtls[] = {{"load.skip_subsongs_init", "1"},
+                                                              {nullptr, nullptr}};
     m_module = openmpt_module_create_from_memory2(data, size, openmpt_log_func_silent, nullptr, nullptr,
-                                                  nullptr, nullptr, nullptr, nullptr);
+                                                  nullptr, nullptr, nullptr, kInitialCtls);
     m_appliedLoop = -1;
     return m_module != nullptr;
 }

@@ -171,7 +171,18 @@ std::shared_ptr<ITexture> TGlDevice::CreateTexture(int width, int height, TTextu
                                                    const void* texels, int pitch) {
     if (width > m_maxTextureSize || height > m_maxTextureSize)
         return nullptr;
-    auto texture = TGlTexture::Create(width, height, format, texels, pitch, m_alive);
+    return Upload(TSoftwareTexture::Create(width, height, format, texels, pitch));
+}
+
+std::shared_ptr<ITexture> TGlDevice::CreatePictureTexture(int width, int height, const uint32_t* words,
+                                                          int pictureWidth, int pictureHeight) {
+    if (width > m_maxTextureSize || height > m_maxTextureSize)
+        return nullptr;
+    return Upload(TSoftwareTexture::CreatePicture(width, height, words, pictureWidth, pictureHeight));
+}
+
+std::shared_ptr<ITexture> TGlDevice::Upload(std::shared_ptr<TSoftwareTexture> copy) {
+    auto texture = TGlTexture::Create(std::move(copy), m_alive);
     // Creating bound the new texture; put back the one that draws.
     glBindTexture(GL_TEXTURE_2D, m_boundTexture);
     return texture;

@@ -8,6 +8,7 @@
 
 #include "engine/Core/Platform/RenderDevice.hpp"
 #include "platform/gl/GlFunctions.hpp"
+#include "platform/software/TSoftwareTexture.hpp"
 
 struct SDL_Window;
 
@@ -39,6 +40,8 @@ public:
 
     std::shared_ptr<ITexture> CreateTexture(int width, int height, TTextureFormat format, const void* texels,
                                             int pitch) override;
+    std::shared_ptr<ITexture> CreatePictureTexture(int width, int height, const uint32_t* words,
+                                                   int pictureWidth, int pictureHeight) override;
 
     // WARNING: texture must have been made by this device.
     void SetTexture(const ITexture* texture) override;
@@ -65,6 +68,8 @@ public:
 
 private:
     TGlDevice(SDL_Window* window, void* context);
+    // A GL texture of the copy's texels; nullptr without a copy.
+    std::shared_ptr<ITexture> Upload(std::shared_ptr<TSoftwareTexture> copy);
     [[nodiscard]] bool MakeBackBuffer(int width, int height);
     void FreeBackBuffer();
     void BindBackBuffer();

@@ -5,11 +5,11 @@
 TGlTexture::TGlTexture(std::shared_ptr<TSoftwareTexture> copy, std::weak_ptr<void> alive)
     : m_copy(std::move(copy)), m_alive(std::move(alive)) {}
 
-std::shared_ptr<TGlTexture> TGlTexture::Create(int width, int height, TTextureFormat format,
-                                               const void* texels, int pitch, std::weak_ptr<void> alive) {
-    auto copy = TSoftwareTexture::Create(width, height, format, texels, pitch);
+std::shared_ptr<TGlTexture> TGlTexture::Create(std::shared_ptr<TSoftwareTexture> copy,
+                                               std::weak_ptr<void> alive) {
     if (!copy)
         return nullptr;
+    const int width = copy->Width(), height = copy->Height();
     std::shared_ptr<TGlTexture> texture(new TGlTexture(std::move(copy), std::move(alive)));
     glGenTextures(1, &texture->m_name);
     glBindTexture(GL_TEXTURE_2D, texture->m_name);

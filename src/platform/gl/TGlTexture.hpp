@@ -12,9 +12,9 @@
 // is gone the context took the object with it.
 class TGlTexture : public ITexture {
 public:
-    // Uploads the texels; nullptr when the copy cannot be made.
-    static std::shared_ptr<TGlTexture> Create(int width, int height, TTextureFormat format,
-                                              const void* texels, int pitch, std::weak_ptr<void> alive);
+    // Uploads the copy's texels; nullptr when there is no copy.
+    static std::shared_ptr<TGlTexture> Create(std::shared_ptr<TSoftwareTexture> copy,
+                                              std::weak_ptr<void> alive);
     ~TGlTexture() override;
 
     int Width() const override { return m_copy->Width(); }

@@ -58,6 +58,13 @@ std::shared_ptr<ITexture> TSoftwareDevice::CreateTexture(int width, int height, 
     return TSoftwareTexture::Create(width, height, format, texels, pitch);
 }
 
+std::shared_ptr<ITexture> TSoftwareDevice::CreatePictureTexture(int width, int height, const uint32_t* words,
+                                                                int pictureWidth, int pictureHeight) {
+    if (width > kMaxTextureSize || height > kMaxTextureSize)
+        return nullptr;
+    return TSoftwareTexture::CreatePicture(width, height, words, pictureWidth, pictureHeight);
+}
+
 void TSoftwareDevice::SetTexture(const ITexture* texture) {
     // The list keeps the texture of every kept draw alive, even when its owner lets it go.
     m_texture = texture ? static_cast<const TSoftwareTexture*>(texture)->shared_from_this() : nullptr;

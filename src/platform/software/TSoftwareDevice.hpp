@@ -33,6 +33,8 @@ public:
 
     std::shared_ptr<ITexture> CreateTexture(int width, int height, TTextureFormat format, const void* texels,
                                             int pitch) override;
+    std::shared_ptr<ITexture> CreatePictureTexture(int width, int height, const uint32_t* words,
+                                                   int pictureWidth, int pictureHeight) override;
 
     // WARNING: texture must have been made by a TSoftwareDevice.
     void SetTexture(const ITexture* texture) override;

@@ -13,31 +13,10 @@ std::shared_ptr<TSoftwareTexture> TSoftwareTexture::Create(int width, int height
     if (width <= 0 || height <= 0 || texels == nullptr)
         return nullptr;
     std::shared_ptr<TSoftwareTexture> texture(new TSoftwareTexture(width, height, format));
-    const auto* rows = static_cast<const uint8_t*>(texels);
-    const int bytes = BytesPerTexel(format);
-    // The content: the rows and columns up to the last texel that is not 0.
-    const auto isClear = [&](const uint8_t* texel) {
-        if (format != TTextureFormat::A8R8G8B8)
-            return ExpandTexel(format, texel) == 0;
-        uint32_t word;
-        std::memcpy(&word, texel, 4);
-        return word == 0;
-    };
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = rows + static_cast<std::ptrdiff_t>(y) * pitch;
-        int last = width - 1;
-        while (last >= 0 && isClear(row + last * bytes))
-            --last;
-        if (last >= 0) {
-            texture->m_contentWidth = std::max(texture->m_contentWidth, last + 1);
-            texture->m_contentHeight = y + 1;
-        }
-    }
-    const int cw = texture->m_contentWidth, ch = texture->m_contentHeight;
-    texture->m_argb.resize(static_cast<size_t>(cw) * ch);
-    ExpandTexels(format, texels, pitch, cw, ch, texture->m_argb.data());
+    texture->KeepContent(texels, pitch, width, height);
     if (format != TTextureFormat::A8R8G8B8) {
-        const int rowBytes = width * bytes;
+        const auto* rows = static_cast<const uint8_t*>(texels);
+        const int rowBytes = width * BytesPerTexel(format);
         texture->m_raw.resize(static_cast<size_t>(rowBytes) * height);
         for (int y = 0; y < height; ++y) {
             std::memcpy(texture->m_raw.data() + static_cast<size_t>(y) * rowBytes,
@@ -45,6 +24,42 @@ std::shared_ptr<TSoftwareTexture> TSoftwareTexture::Create(int width, int height
         }
     }
     return texture;
+}
+
+std::shared_ptr<TSoftwareTexture> TSoftwareTexture::CreatePicture(int width, int height,
+                                                                  const uint32_t* words, int pictureWidth,
+                                                                  int pictureHeight) {
+    if (width <= 0 || height <= 0 || words == nullptr || pictureWidth < 0 || pictureHeight < 0 ||
+        pictureWidth > width || pictureHeight > height)
+        return nullptr;
+    std::shared_ptr<TSoftwareTexture> texture(new TSoftwareTexture(width, height, TTextureFormat::A8R8G8B8));
+    texture->KeepContent(words, pictureWidth * 4, pictureWidth, pictureHeight);
+    return texture;
+}
+
+void TSoftwareTexture::KeepContent(const void* texels, int pitch, int rowsWidth, int rowsHeight) {
+    const auto* rows = static_cast<const uint8_t*>(texels);
+    const int bytes = BytesPerTexel(m_format);
+    // The content: the rows and columns up to the last texel that is not 0.
+    const auto isClear = [&](const uint8_t* texel) {
+        if (m_format != TTextureFormat::A8R8G8B8)
+            return ExpandTexel(m_format, texel) == 0;
+        uint32_t word;
+        std::memcpy(&word, texel, 4);
+        return word == 0;
+    };
+    for (int y = 0; y < rowsHeight; ++y) {
+        const uint8_t* row = rows + static_cast<std::ptrdiff_t>(y) * pitch;
+        int last = rowsWidth - 1;
+        while (last >= 0 && isClear(row + last * bytes))
+            --last;
+        if (last >= 0) {
+            m_contentWidth = std::max(m_contentWidth, last + 1);
+            m_contentHeight = y + 1;
+        }
+    }
+    m_argb.resize(static_cast<size_t>(m_contentWidth) * m_contentHeight);
+    ExpandTexels(m_format, texels, pitch, m_contentWidth, m_contentHeight, m_argb.data());
 }
 
 std::vector<uint32_t> TSoftwareTexture::FullArgb() const {

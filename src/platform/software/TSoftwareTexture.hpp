@@ -23,6 +23,12 @@ public:
     // positive or texels is nullptr.
     static std::shared_ptr<TSoftwareTexture> Create(int width, int height, TTextureFormat format,
                                                     const void* texels, int pitch);
+    // An A8R8G8B8 texture of width x height texels whose top-left pictureWidth x pictureHeight texels
+    // are the given words (pictureWidth per row) and all others 0, as IRenderDevice's
+    // CreatePictureTexture describes. nullptr when a size is not positive, the picture does not fit
+    // or words is nullptr.
+    static std::shared_ptr<TSoftwareTexture> CreatePicture(int width, int height, const uint32_t* words,
+                                                           int pictureWidth, int pictureHeight);
 
     int Width() const override { return m_width; }
     int Height() const override { return m_height; }
@@ -43,6 +49,9 @@ public:
 
 private:
     TSoftwareTexture(int width, int height, TTextureFormat format);
+    // Finds the content among the given rowsWidth x rowsHeight texels at the level's top left (the
+    // rest of the level being 0) and keeps its words.
+    void KeepContent(const void* texels, int pitch, int rowsWidth, int rowsHeight);
 
     int m_width;
     int m_height;

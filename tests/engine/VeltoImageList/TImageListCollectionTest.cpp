@@ -82,6 +82,42 @@ TEST_F(TListFixture, StreamFaultsShowTheMessageAndKeepCompletedItems) {
     EXPECT_EQ(App.MessageBoxes().size(), 3u);
 }
 
+// Pictures load after LoadFromStream returns: a question waits only for the items its answer needs,
+// and a fault further on is told by the first question that reaches it, once.
+TEST_F(TListFixture, QuestionsWaitOnlyForTheItemsTheyNeedAndMeetFaultsWhereTheyAre) {
+    TOilItemData bad = Item("bad");
+    bad.PictureBytes = {'B', 'M', 1, 2};
+    auto damaged = WriteOilFile({Item("first"), Item("second"), bad, Item("never")});
+    damaged.back() = 0xFE;  // and the stream's end is broken too
+    Items.LoadFromStream(damaged);
+    ASSERT_NE(Items.Find("second"), nullptr);
+    EXPECT_EQ(Items.Items(0).Name(), "first");
+    EXPECT_EQ(Items.ItemOrNull(1), Items.Find("second"));
+    EXPECT_TRUE(App.MessageBoxes().empty());
+
+    EXPECT_EQ(Items.Find("never"), nullptr);
+    ASSERT_EQ(App.MessageBoxes().size(), 1u);
+    EXPECT_EQ(App.MessageBoxes()[0].Text, kStreamError);
+    EXPECT_EQ(Items.Count(), 2);
+    EXPECT_EQ(Items.ItemOrNull(2), nullptr);
+    EXPECT_EQ(App.MessageBoxes().size(), 1u);
+
+    // A fault of the stream alone, after whole items, is told once every item is there.
+    TOilItemData zero = Item("zero");
+    zero.TileWidth = 0;
+    Items.LoadFromStream(WriteOilFile({Item("a"), Item("b"), zero}));
+    EXPECT_EQ(Items.ItemOrNull(-1), nullptr);
+    EXPECT_EQ(Items.Count(), 2);
+    EXPECT_EQ(App.MessageBoxes().size(), 2u);
+
+    // A load replaced before its pictures are done leaves nothing of itself behind.
+    Items.LoadFromStream(WriteOilFile({Item("gone"), Item("gone too")}));
+    Items.LoadFromStream(WriteOilFile({Item("kept")}));
+    EXPECT_EQ(Items.Count(), 1);
+    EXPECT_EQ(Items.Find("gone"), nullptr);
+    EXPECT_EQ(App.MessageBoxes().size(), 2u);
+}
+
 TEST_F(TListFixture, StreamFilterSeesTheBytesFirst) {
     const auto file = WriteOilFile({Item("x")});
     std::vector<uint8_t> scrambled = file;

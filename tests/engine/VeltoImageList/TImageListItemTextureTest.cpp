@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/VeltoImageList/HeadlessScreen.hpp"
+#include "engine/VeltoImageList/OilFile.hpp"
 
 namespace {
 
@@ -17,6 +18,16 @@ uint32_t Texel(const ITexture& texture, int x, int y) {
 void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TOilItemData OilPicture(const std::string& name, uint32_t color) {
+    TOilItemData item;
+    item.Name = name;
+    item.PictureClass = "TPNGObject";
+    item.PictureBytes = TPicture::FromPixels("TPNGObject", 2, 2, std::vector<uint32_t>(4, color)).FileBytes();
+    item.TileWidth = 2;
+    item.TileHeight = 2;
+    return item;
 }
 
 std::filesystem::path ProgramFolder() {
@@ -214,4 +225,36 @@ TEST(TImageListItemTexture, UnknownFilepathExtensionAbandonsTheRemainingItems) {
     }
     std::filesystem::remove(folder / name);
     std::filesystem::current_path(previous);
+}
+
+// A screen's first frame must not wait for textures of pictures it does not draw: the texture is made
+// when first used, and the picture's pixels go only then.
+TEST(TImageListItemTexture, TextureIsMadeOnFirstUseAndThenTakesThePixels) {
+    THeadlessScreen s;
+    TImageListItem& item = AddPicture(s.List, "late", 3, 2, std::vector<uint32_t>(6, 0xFF204060));
+    s.List.InitTextures();
+    EXPECT_TRUE(item.Attached());
+    EXPECT_EQ(item.TextureWidth(), 4);
+    EXPECT_EQ(item.TextureHeight(), 2);
+    EXPECT_TRUE(item.Picture().PixelsHeld());
+
+    const ITexture* texture = item.Texture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(Texel(*texture, 2, 1), 0xFF204060u);
+    EXPECT_FALSE(item.Picture().PixelsHeld());
+    EXPECT_EQ(item.Texture(), texture);
+
+    // Items of a stream loaded after the textures were built get theirs as they arrive.
+    s.List.ImageList().LoadFromStream(WriteOilFile({OilPicture("arrived", 0xFF336699)}));
+    TImageListItem* arrived = s.List.ImageList().Find("arrived");
+    ASSERT_NE(arrived, nullptr);
+    ASSERT_NE(arrived->Texture(), nullptr);
+    EXPECT_EQ(Texel(*arrived->Texture(), 0, 0), 0xFF336699u);
+
+    // A draw makes it as well.
+    TImageListItem& drawn = AddPicture(s.List, "drawn", 2, 2, std::vector<uint32_t>(4, 0xFF00FF00));
+    s.List.InitTextures();
+    const auto frame = s.Frame([&] { drawn.DrawEx(10, 10, 0, 0, 0, 1, 1, 0xFFFFFFFF, false, false, -1, 0); });
+    EXPECT_NE(THeadlessScreen::At(frame, 10, 10) & 0x0000FF00u, 0u);
+    EXPECT_FALSE(drawn.Picture().PixelsHeld());
 }

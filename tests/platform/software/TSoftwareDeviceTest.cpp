@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/software/PixelMath.hpp"
 #include "platform/software/SoftwareScene.hpp"
 #include "platform/software/THeadlessGraphics.hpp"
+#include "platform/software/TSoftwareTexture.hpp"
 
 namespace {
 
@@ -138,6 +141,43 @@ TEST(SoftwareDevice, TexturesOutOfRangeAreRefused) {
     EXPECT_EQ(
         device.CreateTexture(TSoftwareDevice::kMaxTextureSize + 1, 1, TTextureFormat::A8R8G8B8, &texel, 4),
         nullptr);
+}
+
+// A picture handed over as it is gives the texture of its power-of-two level laid out by hand: the
+// same content, words and level, through the software device and through the interface's own
+// lay-out that other devices fall back on.
+TEST(SoftwareDevice, PictureTexturesEqualTheirLaidOutLevel) {
+    TSoftwareDevice device{TPresentParams{}};
+    // 5 x 3 with a clear last column and row, so the content is 4 x 2.
+    std::vector<uint32_t> picture(15, 0u);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            picture[static_cast<size_t>(y * 5 + x)] = 0x80000000u | static_cast<uint32_t>(y * 16 + x + 1);
+    std::vector<uint32_t> level(8 * 4, 0u);
+    for (int y = 0; y < 3; ++y)
+        std::copy_n(picture.begin() + y * 5, 5, level.begin() + y * 8);
+    const auto laidOut = std::static_pointer_cast<TSoftwareTexture>(
+        device.CreateTexture(8, 4, TTextureFormat::A8R8G8B8, level.data(), 8 * 4));
+    const auto direct =
+        std::static_pointer_cast<TSoftwareTexture>(device.CreatePictureTexture(8, 4, picture.data(), 5, 3));
+    const auto fallback = std::static_pointer_cast<TSoftwareTexture>(
+        device.IRenderDevice::CreatePictureTexture(8, 4, picture.data(), 5, 3));
+    for (const auto& texture : {direct, fallback}) {
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Width(), 8);
+        EXPECT_EQ(texture->Height(), 4);
+        EXPECT_EQ(texture->ContentWidth(), laidOut->ContentWidth());
+        EXPECT_EQ(texture->ContentHeight(), laidOut->ContentHeight());
+        EXPECT_EQ(texture->FullArgb(), level);
+        EXPECT_EQ(std::memcmp(texture->Texels(), laidOut->Texels(), level.size() * 4), 0);
+    }
+    EXPECT_EQ(laidOut->ContentWidth(), 4);
+    EXPECT_EQ(laidOut->ContentHeight(), 2);
+    // A picture larger than its level, or beyond the device's limit, is refused.
+    EXPECT_EQ(device.CreatePictureTexture(4, 4, picture.data(), 5, 3), nullptr);
+    EXPECT_EQ(device.CreatePictureTexture(TSoftwareDevice::kMaxTextureSize * 2, 4, picture.data(), 5, 3),
+              nullptr);
+    EXPECT_EQ(device.CreatePictureTexture(8, 4, nullptr, 5, 3), nullptr);
 }
 
 TEST(HeadlessGraphics, MakesSoftwareAndReferenceDevicesButNoHardware) {

@@ -95,6 +95,13 @@ public:
     [[nodiscard]] virtual std::shared_ptr<ITexture> CreateTexture(int width, int height,
                                                                   TTextureFormat format, const void* texels,
                                                                   int pitch) = 0;
+    // The same for the usual texture of a picture: an A8R8G8B8 level of width x height texels whose
+    // top-left pictureWidth x pictureHeight texels are the picture's 0xAARRGGBB words (pictureWidth per
+    // row) and every other texel 0. A device that keeps only the picture's part never lays out the
+    // whole level; the default lays it out and calls CreateTexture.
+    [[nodiscard]] virtual std::shared_ptr<ITexture> CreatePictureTexture(int width, int height,
+                                                                         const uint32_t* words,
+                                                                         int pictureWidth, int pictureHeight);
 
     // Stage-0 texture; nullptr draws with the diffuse colour alone.
     virtual void SetTexture(const ITexture* texture) = 0;
