@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 
 #include "engine/Core/Host.hpp"
 #include "engine/Core/Platform/AudioDevice.hpp"
 #include "game/shell/TForm1.hpp"
+#include "platform/audio/TOpenMptPlayer.hpp"
 #include "platform/fonts/TFreeTypeFontSystem.hpp"
 #include "platform/gl/TDesktopGraphics.hpp"
 #include "platform/net/TCurlHttpClient.hpp"
@@ -34,6 +36,8 @@ public:
     TForm1& Form() { return *m_form; }
 
 private:
+    // First, so that it runs beside everything else the program sets up.
+    std::jthread m_moduleWarmUp{TOpenMptPlayer::WarmUp};
     TSdlClock m_clock;
     TSdlApplication m_app;
     TSdlInputSystem m_input;

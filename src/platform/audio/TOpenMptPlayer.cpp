@@ -9,6 +9,15 @@ TOpenMptPlayer::~TOpenMptPlayer() {
         openmpt_module_destroy(m_module);
 }
 
+void TOpenMptPlayer::WarmUp() {
+    // A module of zeros is refused, but only after the library is set up.
+    const uint8_t nothing[64] = {};
+    if (openmpt_module* module =
+            openmpt_module_create_from_memory2(nothing, sizeof nothing, openmpt_log_func_silent, nullptr,
+                                               nullptr, nullptr, nullptr, nullptr, nullptr))
+        openmpt_module_destroy(module);
+}
+
 bool TOpenMptPlayer::Load(const uint8_t* data, size_t size) {
     if (m_module)
         openmpt_module_destroy(m_module);

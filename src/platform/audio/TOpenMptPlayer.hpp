@@ -22,6 +22,10 @@ public:
     void SetMixerOptions(uint32_t flags) override { m_options = flags; }
     uint32_t GetMixerOptions() const override { return m_options; }
 
+    // libopenmpt sets up its tables on the first module it is given, which takes longer than loading
+    // the module itself. Call this on a thread of its own at start-up, so the first song does not wait.
+    static void WarmUp();
+
 private:
     openmpt_module* m_module = nullptr;
     int32_t m_rate = 22050;

@@ -1,24 +1,55 @@
 #include "platform/net/TCurlHttpClient.hpp"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <memory>
 #include <mutex>
 
 namespace {
 
-struct TEasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct TListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
+// libcurl, loaded when the first request is made: linked in, it and the TLS, Kerberos and LDAP
+// libraries it brings would be loaded and set up at every start of the game, which sends a score
+// now and then at most.
+struct TCurl {
+    CURLcode (*GlobalInit)(long flags) = nullptr;
+    CURL* (*EasyInit)() = nullptr;
+    void (*EasyCleanup)(CURL* curl) = nullptr;
+    CURLcode (*EasySetopt)(CURL* curl, CURLoption option, ...) = nullptr;
+    CURLcode (*EasyPerform)(CURL* curl) = nullptr;
+    CURLcode (*EasyGetinfo)(CURL* curl, CURLINFO info, ...) = nullptr;
+    const char* (*EasyStrerror)(CURLcode code) = nullptr;
+    curl_slist* (*SlistAppend)(curl_slist* list, const char* text) = nullptr;
+    void (*SlistFreeAll)(curl_slist* list) = nullptr;
 
-// curl's global set-up is not thread-safe; do it once before the first handle.
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+    // nullptr when the library or one of its functions is missing. curl's global set-up is not
+    // thread-safe; it runs once here, before the first handle.
+    static const TCurl* Load() {
+        static std::once_flag once;
+        static TCurl curl;
+        static bool loaded = false;
+        std::call_once(once, [] {
+            // Never closed: the library stays until the process ends, as a linked one would.
+            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return;
+            const auto find = [library](auto& function, const char* name) {
+                function =
+                    reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+                return function != nullptr;
+            };
+            loaded =
+                find(curl.GlobalInit, "curl_global_init") && find(curl.EasyInit, "curl_easy_init") &&
+                find(curl.EasyCleanup, "curl_easy_cleanup") && find(curl.EasySetopt, "curl_easy_setopt") &&
+                find(curl.EasyPerform, "curl_easy_perform") && find(curl.EasyGetinfo, "curl_easy_getinfo") &&
+                find(curl.EasyStrerror, "curl_easy_strerror") &&
+                find(curl.SlistAppend, "curl_slist_append") &&
+                find(curl.SlistFreeAll, "curl_slist_free_all") &&
+                curl.GlobalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        });
+        return loaded ? &curl : nullptr;
+    }
+};
 
 struct TBodySink {
     std::string Body;
@@ -37,42 +68,52 @@ size_t CollectBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-long Milliseconds(double seconds) { return seconds <= 0 ? 0 : static_cast<long>(seconds * 1000.0 + 0.5); }
+long Milliseconds(double seconds) {
+    return seconds <= 0 ? 0 : static_cast<long>(seconds * 1000.0 + 0.5);
+}
 
 }  // namespace
 
-TCurlHttpClient::TCurlHttpClient(THttpTimeouts timeouts) : m_timeouts(timeouts) { InitCurlOnce(); }
+TCurlHttpClient::TCurlHttpClient(THttpTimeouts timeouts) : m_timeouts(timeouts) {}
 
 THttpReply TCurlHttpClient::Get(const std::string& url) {
     THttpReply reply;
-    std::unique_ptr<CURL, TEasyDeleter> curl(curl_easy_init());
+    const TCurl* curl = TCurl::Load();
     if (!curl) {
+        reply.Error = "libcurl (libcurl.so.4) could not be loaded";
+        return reply;
+    }
+    const auto cleanup = [curl](CURL* handle) { curl->EasyCleanup(handle); };
+    std::unique_ptr<CURL, decltype(cleanup)> handle(curl->EasyInit(), cleanup);
+    if (!handle) {
         reply.Error = "curl_easy_init failed";
         return reply;
     }
-    std::unique_ptr<curl_slist, TListDeleter> headers(curl_slist_append(nullptr, "Accept: text/html, */*"));
+    const auto freeList = [curl](curl_slist* list) { curl->SlistFreeAll(list); };
+    std::unique_ptr<curl_slist, decltype(freeList)> headers(
+        curl->SlistAppend(nullptr, "Accept: text/html, */*"), freeList);
     TBodySink sink;
-    CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    CURL* h = handle.get();
+    curl->EasySetopt(h, CURLOPT_URL, url.c_str());
+    curl->EasySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->EasySetopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     // Time-outs must not rely on signals: the game and the tests run other threads.
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(m_timeouts.Connect));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, Milliseconds(m_timeouts.Total));
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "Zarnix");
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    curl->EasySetopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl->EasySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(m_timeouts.Connect));
+    curl->EasySetopt(h, CURLOPT_TIMEOUT_MS, Milliseconds(m_timeouts.Total));
+    curl->EasySetopt(h, CURLOPT_USERAGENT, "Zarnix");
+    curl->EasySetopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl->EasySetopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
+    curl->EasySetopt(h, CURLOPT_WRITEDATA, &sink);
 
-    const CURLcode result = curl_easy_perform(h);
+    const CURLcode result = curl->EasyPerform(h);
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curl->EasyGetinfo(h, CURLINFO_RESPONSE_CODE, &status);
     reply.Status = static_cast<int>(status);
     if (sink.Overflow) {
         reply.Error = "reply body too large";
     } else if (result != CURLE_OK) {
-        reply.Error = curl_easy_strerror(result);
+        reply.Error = curl->EasyStrerror(result);
     } else if (status >= 400) {
         reply.Error = "HTTP status " + std::to_string(status);
     } else {
