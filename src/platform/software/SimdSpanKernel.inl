@@ -42,12 +42,20 @@ typename V::Reg BlendWide(typename V::Reg srcLo, typename V::Reg srcHi, typename
     }
 }
 
+// The largest texel alpha that the diffuse alpha a turns into 0: x a / 255 rounds to 0 while
+// x a <= 127.
+inline uint32_t ClearedAlpha(uint32_t a) {
+    return a == 0 ? 255 : 127 / a;
+}
+
 template <class V, TSimdBlend Blend, bool Modulate, TTexelWalk Walk>
 int ShadeSpanWith(const TSimdSpan& s) {
     constexpr int N = V::kPixels;
+    constexpr bool kModulate = Modulate && Walk != TTexelWalk::Solid;
     const int whole = s.Count / N * N;
     const typename V::Reg factors = V::ChannelFactors(s.Color);
     const typename V::Reg color = V::Splat(s.Color);
+    const typename V::Reg cleared = V::Splat(kModulate ? ClearedAlpha(s.Color >> 24) : 0);
     typename V::Walker walker(s);
     for (int i = 0; i < whole; i += N) {
         typename V::Reg src;
@@ -61,7 +69,15 @@ int ShadeSpanWith(const TSimdSpan& s) {
             src = walker.Next(s.Texels);
         }
         uint32_t* out = s.Out + i;
-        constexpr bool kModulate = Modulate && Walk != TTexelWalk::Solid;
+        // Steps of texels that leave the destination as it is (transparent ones, or 0 for Add) are
+        // common across the empty parts of pictures: they skip the blend and the store.
+        if constexpr (Walk != TTexelWalk::Solid && (Blend == TSimdBlend::Alpha || Blend == TSimdBlend::AlphaAdd)) {
+            if (V::AlphaAtMost(src, cleared))
+                continue;
+        } else if constexpr (Walk != TTexelWalk::Solid && Blend == TSimdBlend::Add) {
+            if (V::Zero(src))
+                continue;
+        }
         if constexpr (Blend == TSimdBlend::Replace && !kModulate) {
             V::Store(out, src);
         } else if constexpr (Blend == TSimdBlend::Add && !kModulate) {
