@@ -29,7 +29,6 @@ struct TAvx2 {
     static bool AlphaAtMost(Reg v, Reg limit) {
         return _mm256_movemask_epi8(_mm256_cmpgt_epi32(_mm256_srli_epi32(v, 24), limit)) == 0;
     }
-    static bool Opaque(Reg v) { return _mm256_testc_si256(v, _mm256_set1_epi32(static_cast<int>(0xFF000000u))) != 0; }
     static bool Zero(Reg v) { return _mm256_testz_si256(v, v) != 0; }
     static Reg Alpha16(Reg v) {
         return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
