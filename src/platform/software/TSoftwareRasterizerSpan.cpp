@@ -93,7 +93,7 @@ TRange BeforeEdgeRange(int64_t c, int64_t d, int content, int size, int count) {
     if (content >= size)
         return {0, count};
     if (content <= 0)
-        return {};
+        return {};  // a texture of 0 texels: every texel is 0
     const int64_t edge = int64_t(content) << 32;
     if (c < edge && c + d * (count - 1) < edge)
         return {0, count};
@@ -235,7 +235,8 @@ void TSoftwareRasterizer::ShadeSpanAs(uint32_t* out, int count, const TSpan& spa
     // Beyond the content's right or bottom edge every texel is 0, and a source of 0 leaves the
     // destination exactly as it is under these blends (times a diffuse colour it stays 0): only the
     // pixels before both edges are shaded. A text line drawn wider than its words, or a picture in a
-    // larger texture, so costs only its content.
+    // larger texture, so costs only its content. Gouraud colours and bilinear texels move on in
+    // floating point pixel by pixel, so their spans are shaded whole.
     constexpr bool kZeroKeeps = Kind == TBlendKind::Alpha || Kind == TBlendKind::Add || Kind == TBlendKind::AlphaAdd;
     if constexpr (Textured && !Linear && !Gouraud && kZeroKeeps) {
         if (std::abs(fixedDu) < kMaxStep && std::abs(fixedDv) < kMaxStep && count < kMaxSpan) {
