@@ -42,7 +42,8 @@ struct TSimdSpan {
     TSimdBlend Blend = TSimdBlend::Alpha;
 };
 
-// Each shades the first pixels of the span in whole steps of 4 (SSE2) or 8 (AVX2) pixels and returns
-// how many it shaded; the caller shades the rest one by one. Only call a level BestSimdLevel allows.
+// Each shades a span of at least 4 (SSE2) or 8 (AVX2) pixels, in steps of that many, and returns how
+// many it shaded: all of them, or none of a shorter span, which the caller shades one by one. Only call
+// a level BestSimdLevel allows.
 int ShadeSpanSse2(const TSimdSpan& span);
 int ShadeSpanAvx2(const TSimdSpan& span);

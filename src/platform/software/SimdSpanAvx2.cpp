@@ -26,6 +26,10 @@ struct TAvx2 {
     static Reg Shr16(Reg v) { return _mm256_srli_epi16(v, 8); }
     static Reg Set16(short v) { return _mm256_set1_epi16(v); }
     static Reg AddSaturated8(Reg a, Reg b) { return _mm256_adds_epu8(a, b); }
+    static bool AlphaAtMost(Reg v, Reg limit) {
+        return _mm256_movemask_epi8(_mm256_cmpgt_epi32(_mm256_srli_epi32(v, 24), limit)) == 0;
+    }
+    static bool Zero(Reg v) { return _mm256_testz_si256(v, v) != 0; }
     static Reg Alpha16(Reg v) {
         return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     }

@@ -42,40 +42,83 @@ typename V::Reg BlendWide(typename V::Reg srcLo, typename V::Reg srcHi, typename
     }
 }
 
+// The largest texel alpha that the diffuse alpha a turns into 0: x a / 255 rounds to 0 while
+// x a <= 127.
+inline uint32_t ClearedAlpha(uint32_t a) {
+    return a == 0 ? 255 : 127 / a;
+}
+
+// The source of pixels at .. at + N - 1 of a span; the walker gives them in order.
+template <class V, TTexelWalk Walk>
+typename V::Reg SourceAt(const TSimdSpan& s, int at, typename V::Walker& walker, typename V::Reg color) {
+    constexpr int N = V::kPixels;
+    if constexpr (Walk == TTexelWalk::Solid) {
+        return color;
+    } else if constexpr (Walk == TTexelWalk::Forward) {
+        return V::Load(s.Texels + s.First + at);
+    } else if constexpr (Walk == TTexelWalk::Backward) {
+        return V::Reverse(V::Load(s.Texels + s.First - at - (N - 1)));
+    } else {
+        return walker.Next(s.Texels);
+    }
+}
+
 template <class V, TSimdBlend Blend, bool Modulate, TTexelWalk Walk>
 int ShadeSpanWith(const TSimdSpan& s) {
     constexpr int N = V::kPixels;
-    const int whole = s.Count / N * N;
+    if (s.Count < N)
+        return 0;
+    constexpr bool kModulate = Modulate && Walk != TTexelWalk::Solid;
     const typename V::Reg factors = V::ChannelFactors(s.Color);
     const typename V::Reg color = V::Splat(s.Color);
-    typename V::Walker walker(s);
-    for (int i = 0; i < whole; i += N) {
-        typename V::Reg src;
-        if constexpr (Walk == TTexelWalk::Solid) {
-            src = color;
-        } else if constexpr (Walk == TTexelWalk::Forward) {
-            src = V::Load(s.Texels + s.First + i);
-        } else if constexpr (Walk == TTexelWalk::Backward) {
-            src = V::Reverse(V::Load(s.Texels + s.First - i - (N - 1)));
-        } else {
-            src = walker.Next(s.Texels);
+    const typename V::Reg cleared = V::Splat(kModulate ? ClearedAlpha(s.Color >> 24) : 0);
+    // The new words of a step from its source and its destination's words; false where the
+    // destination stays as it is. Steps of texels that leave it so (transparent ones, or 0 for Add)
+    // are common across the empty parts of pictures: they skip the blend and the store.
+    auto shade = [&](typename V::Reg src, const uint32_t* out, typename V::Reg& words) {
+        if constexpr (Walk != TTexelWalk::Solid && (Blend == TSimdBlend::Alpha || Blend == TSimdBlend::AlphaAdd)) {
+            if (V::AlphaAtMost(src, cleared))
+                return false;
+        } else if constexpr (Walk != TTexelWalk::Solid && Blend == TSimdBlend::Add) {
+            if (V::Zero(src))
+                return false;
         }
-        uint32_t* out = s.Out + i;
-        constexpr bool kModulate = Modulate && Walk != TTexelWalk::Solid;
         if constexpr (Blend == TSimdBlend::Replace && !kModulate) {
-            V::Store(out, src);
+            words = src;
         } else if constexpr (Blend == TSimdBlend::Add && !kModulate) {
-            V::Store(out, V::AddSaturated8(src, V::Load(out)));
+            words = V::AddSaturated8(src, V::Load(out));
         } else {
             typename V::Reg lo = V::Low16(src), hi = V::High16(src);
             if constexpr (kModulate) {
                 lo = Mul255<V>(lo, factors);
                 hi = Mul255<V>(hi, factors);
             }
-            V::Store(out, BlendWide<V, Blend>(lo, hi, Blend == TSimdBlend::Replace ? src : V::Load(out)));
+            words = BlendWide<V, Blend>(lo, hi, Blend == TSimdBlend::Replace ? src : V::Load(out));
         }
+        return true;
+    };
+    // A span that does not end on a whole step ends with a step over its last N pixels, which
+    // overlaps the step before. It is shaded first, from the destination as it was, and stored last:
+    // the pixels of the overlap then get the same words from both steps, each blended once.
+    const int whole = s.Count / N * N, lastStep = s.Count - N;
+    typename V::Reg lastWords;
+    bool lastStored = false;
+    if (whole != s.Count) {
+        TSimdSpan last = s;
+        last.U += s.DU * lastStep;
+        last.V += s.DV * lastStep;
+        typename V::Walker lastWalker(last);
+        lastStored = shade(SourceAt<V, Walk>(s, lastStep, lastWalker, color), s.Out + lastStep, lastWords);
     }
-    return whole;
+    typename V::Walker walker(s);
+    for (int i = 0; i < whole; i += N) {
+        typename V::Reg words;
+        if (shade(SourceAt<V, Walk>(s, i, walker, color), s.Out + i, words))
+            V::Store(s.Out + i, words);
+    }
+    if (lastStored)
+        V::Store(s.Out + lastStep, lastWords);
+    return s.Count;
 }
 
 template <class V, TSimdBlend Blend, bool Modulate>

@@ -23,6 +23,11 @@ struct TSse2 {
     static Reg Shr16(Reg v) { return _mm_srli_epi16(v, 8); }
     static Reg Set16(short v) { return _mm_set1_epi16(v); }
     static Reg AddSaturated8(Reg a, Reg b) { return _mm_adds_epu8(a, b); }
+    // Whether every pixel's alpha is at most the 32-bit lanes of limit; whether every word is 0.
+    static bool AlphaAtMost(Reg v, Reg limit) {
+        return _mm_movemask_epi8(_mm_cmpgt_epi32(_mm_srli_epi32(v, 24), limit)) == 0;
+    }
+    static bool Zero(Reg v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128())) == 0xFFFF; }
     // Each pixel's alpha in all four of its lanes.
     static Reg Alpha16(Reg v) {
         return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));

@@ -84,6 +84,33 @@ TRange InsideRange(int64_t c, int64_t d, int size, int count) {
     return range;
 }
 
+// The pixels i of 0 .. count - 1 whose 32.32 coordinate c + i d, clamped to a texture of `size`
+// texels, takes a texel before the content's edge at `content`: they follow each other too. A
+// coordinate below 0 takes the texture's first texel, and one past the texture its last, which is the
+// content's own when the content fills the texture. Callers keep d below kMaxStep and count below
+// kMaxSpan.
+TRange BeforeEdgeRange(int64_t c, int64_t d, int content, int size, int count) {
+    if (content >= size)
+        return {0, count};
+    if (content <= 0)
+        return {};  // a texture of 0 texels: every texel is 0
+    const int64_t edge = int64_t(content) << 32;
+    if (c < edge && c + d * (count - 1) < edge)
+        return {0, count};
+    TWide first = 0, last = count;
+    if (d == 0) {
+        last = 0;
+    } else if (d > 0) {
+        last = CeilDiv(TWide(edge) - c, d);
+    } else {
+        first = FloorDiv(TWide(c) - edge, -TWide(d)) + 1;
+    }
+    TRange range;
+    range.First = static_cast<int>(std::clamp<TWide>(first, 0, count));
+    range.Last = static_cast<int>(std::clamp<TWide>(last, range.First, count));
+    return range;
+}
+
 // Whether the texel of the 32.32 coordinate c + i d (c >= 0) moves by exactly `step` texels per pixel
 // over pixels 0 .. count - 1. The fraction moves by d - step per pixel; it must stay within 0 .. 1.
 // d is below kMaxStep and count below 2^18, so nothing overflows.
@@ -205,6 +232,26 @@ void TSoftwareRasterizer::ShadeSpanAs(uint32_t* out, int count, const TSpan& spa
             return pixel::Blend(m_source, m_dest, src, dst);
         }
     };
+    // Beyond the content's right or bottom edge every texel is 0, and a source of 0 leaves the
+    // destination exactly as it is under these blends (times a diffuse colour it stays 0): only the
+    // pixels before both edges are shaded. A text line drawn wider than its words, or a picture in a
+    // larger texture, so costs only its content. Gouraud colours and bilinear texels move on in
+    // floating point pixel by pixel, so their spans are shaded whole.
+    constexpr bool kZeroKeeps = Kind == TBlendKind::Alpha || Kind == TBlendKind::Add || Kind == TBlendKind::AlphaAdd;
+    if constexpr (Textured && !Linear && !Gouraud && kZeroKeeps) {
+        if (std::abs(fixedDu) < kMaxStep && std::abs(fixedDv) < kMaxStep && count < kMaxSpan) {
+            const TRange alongU = BeforeEdgeRange(fixedU, fixedDu, contentW, texW, count);
+            const TRange alongV = BeforeEdgeRange(fixedV, fixedDv, contentH, texH, count);
+            const int first = std::max(alongU.First, alongV.First);
+            const int last = std::max(first, std::min(alongU.Last, alongV.Last));
+            out += first;
+            fixedU += fixedDu * first;
+            fixedV += fixedDv * first;
+            count = last - first;
+            if (count == 0)
+                return;
+        }
+    }
     if constexpr (Textured && !Linear && !Gouraud) {
         // The sprite case of the plain loops: when the whole span stays inside the content, nothing
         // needs clamping.
