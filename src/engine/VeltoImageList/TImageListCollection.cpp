@@ -77,30 +77,47 @@ struct TImageListCollection::TPendingPictures {
             if (!Parsed)
                 return;
         }
-        for (size_t i = Next++; i < Records.size() && !Stop; i = Next++) {
-            TOilItemData& data = Records[i];
-            if (!data.PictureClass.empty()) {
-                TPicture picture;
-                try {
-                    Decoded[i].Ok = picture.LoadFromData(data.PictureClass, std::move(data.PictureBytes));
-                } catch (const std::exception&) {
-                    Decoded[i].Ok = false;
-                }
-                if (Decoded[i].Ok)
-                    Decoded[i].Picture = std::move(picture);
-            }
-            const std::lock_guard lock(Mutex);
-            Done[i] = 1;
-            Ready.notify_all();
-        }
+        for (size_t i = Next++; i < Records.size() && !Stop; i = Next++)
+            DecodeOne(i);
     }
 
-    // Waits until the stream is parsed and, when there is a record i, until its picture is decoded.
-    // Whether there is.
+    void DecodeOne(size_t i) {
+        TOilItemData& data = Records[i];
+        if (!data.PictureClass.empty()) {
+            TPicture picture;
+            try {
+                Decoded[i].Ok = picture.LoadFromData(data.PictureClass, std::move(data.PictureBytes));
+            } catch (const std::exception&) {
+                Decoded[i].Ok = false;
+            }
+            if (Decoded[i].Ok)
+                Decoded[i].Picture = std::move(picture);
+        }
+        const std::lock_guard lock(Mutex);
+        Done[i] = 1;
+        Ready.notify_all();
+    }
+
+    // Waits until the stream is parsed and, when there is a record i, until its picture is decoded,
+    // decoding the next pictures itself meanwhile. Whether there is a record i.
     bool WaitFor(size_t i) {
+        {
+            std::unique_lock lock(Mutex);
+            Ready.wait(lock, [this] { return Parsed; });
+            if (i >= Records.size())
+                return false;
+            if (Done[i])
+                return true;
+        }
+        for (size_t next = Next++; next < Records.size(); next = Next++) {
+            DecodeOne(next);
+            const std::lock_guard lock(Mutex);
+            if (Done[i])
+                return true;
+        }
         std::unique_lock lock(Mutex);
-        Ready.wait(lock, [&] { return Parsed && (i >= Records.size() || Done[i] != 0); });
-        return i < Records.size();
+        Ready.wait(lock, [&] { return Done[i] != 0; });
+        return true;
     }
 
     std::vector<uint8_t> Stream;  // until parsed
