@@ -39,9 +39,10 @@ struct TAvx2 {
         return _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
     }
 
-    // Texels of scattered coordinates, gathered eight at a time. The 32.32 coordinates of pixels
-    // 0, 1, 4, 5 ride in one register's 64-bit lanes and those of 2, 3, 6, 7 in another, so that
-    // taking the high words of both gives the texel coordinates of pixels 0 to 7 in order.
+    // Texels of scattered coordinates, eight at a time. The 32.32 coordinates of pixels 0, 1, 4, 5
+    // ride in one register's 64-bit lanes and those of 2, 3, 6, 7 in another, so that taking the high
+    // words of both gives the texel coordinates of pixels 0 to 7 in order. The texels come by eight
+    // plain loads: the processor's gather instruction took twice as long on the machines measured.
     struct Walker {
         Reg U0145, U2367, V0145, V2367, StepU, StepV, Width;
         explicit Walker(const TSimdSpan& s)
@@ -63,7 +64,17 @@ struct TAvx2 {
             U2367 = _mm256_add_epi64(U2367, StepU);
             V0145 = _mm256_add_epi64(V0145, StepV);
             V2367 = _mm256_add_epi64(V2367, StepV);
-            return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), index, 4);
+            alignas(32) int32_t at[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+            __m128i low = _mm_cvtsi32_si128(static_cast<int>(texels[at[0]]));
+            low = _mm_insert_epi32(low, static_cast<int>(texels[at[1]]), 1);
+            low = _mm_insert_epi32(low, static_cast<int>(texels[at[2]]), 2);
+            low = _mm_insert_epi32(low, static_cast<int>(texels[at[3]]), 3);
+            __m128i high = _mm_cvtsi32_si128(static_cast<int>(texels[at[4]]));
+            high = _mm_insert_epi32(high, static_cast<int>(texels[at[5]]), 1);
+            high = _mm_insert_epi32(high, static_cast<int>(texels[at[6]]), 2);
+            high = _mm_insert_epi32(high, static_cast<int>(texels[at[7]]), 3);
+            return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
         }
     };
 };
