@@ -1,6 +1,7 @@
 #include "platform/software/TSoftwareDevice.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "platform/software/TBandWorkers.hpp"
@@ -15,6 +16,12 @@ constexpr int64_t kParallelWork = 150'000;
 constexpr int kMinBandRows = 32;
 // Bands per thread: a thread that finishes early takes another band.
 constexpr int kBandsPerThread = 2;
+// A window's frames come at most 120 times a second, so there one thread only has to keep up: the
+// others would draw a frame sooner but cost more processor time in all (they must be woken, and each
+// brings its own share of the pictures into its cache). Bands start once a frame on one thread took
+// most of a frame's time, and stop once a frame in bands took so little that one thread would have
+// kept within it.
+constexpr std::chrono::microseconds kOneThreadLimit{5000};
 // A frame that is never shown is still drawn now and then, so that its list stays short.
 constexpr size_t kMaxKeptDraws = 65536;
 
@@ -110,7 +117,7 @@ int TSoftwareDevice::BandsFor(int64_t work) {
     if (m_bands > 0)
         return std::min(m_bands, m_height);
     const int cores = CoreCount();
-    if (cores == 1 || work < kParallelWork)
+    if (cores == 1 || work < kParallelWork || (m_presenter && !m_windowNeedsBands))
         return 1;
     return std::clamp(m_height / kMinBandRows, 1, cores * kBandsPerThread);
 }
@@ -119,6 +126,7 @@ void TSoftwareDevice::Flush() {
     if (m_draws.Empty())
         return;
     const int bands = BandsFor(m_draws.Work());
+    const auto start = std::chrono::steady_clock::now();
     if (bands == 1) {
         m_draws.Replay(m_backBuffer.data(), m_width, m_height, 0, m_height, m_simd);
     } else {
@@ -131,5 +139,10 @@ void TSoftwareDevice::Flush() {
             m_draws.Replay(m_backBuffer.data(), m_width, m_height, first, last, m_simd);
         });
     }
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (bands == 1 && took > kOneThreadLimit)
+        m_windowNeedsBands = true;
+    else if (bands > 1 && took * m_workers->Threads() < kOneThreadLimit)
+        m_windowNeedsBands = false;
     m_draws.Reset();
 }

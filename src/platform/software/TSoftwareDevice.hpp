@@ -55,8 +55,9 @@ public:
     // For measuring and testing. The span loops' instruction set: Plain or one that BestSimdLevel()
     // allows (the default is the best).
     void SetSimdLevel(TSimdLevel level) { m_simd = level; }
-    // The bands a frame is drawn in: 0 (the default) decides per frame from its size and the cores;
-    // n > 0 always draws n bands, on as many threads as there are cores.
+    // The bands a frame is drawn in: 0 (the default) decides per frame from its size, the cores and,
+    // for a window, how long the frames before took; n > 0 always draws n bands, on as many threads
+    // as there are cores.
     void SetBands(int bands) { m_bands = bands; }
 
     static constexpr int kMaxTextureSize = 4096;
@@ -78,6 +79,8 @@ private:
     TSoftwareDrawList m_draws;
     TSimdLevel m_simd = BestSimdLevel();
     int m_bands = 0;
+    // A window's frames are drawn in bands (see kOneThreadLimit).
+    bool m_windowNeedsBands = false;
     // Started at the first frame drawn in bands.
     std::unique_ptr<TBandWorkers> m_workers;
     bool m_inScene = false;
