@@ -136,18 +136,6 @@ TFigures MeasureSoftware(const TScene& scene, double seconds, TSimdLevel level, 
     return Measure(device, scene, seconds);
 }
 
-const char* LevelName(TSimdLevel level) {
-    switch (level) {
-        case TSimdLevel::Plain:
-            return "plain";
-        case TSimdLevel::Sse2:
-            return "SSE2";
-        case TSimdLevel::Avx2:
-            return "AVX2";
-    }
-    return "?";
-}
-
 void Row(const std::string& name, const TFigures& f) {
     if (!f.Available) {
         std::printf("  %-44s unavailable\n", name.c_str());
@@ -175,14 +163,17 @@ int main(int argc, char** argv) {
          [](IRenderDevice& d, const TTextures& t, int frame) { TurnedFrame(d, t, frame); }},
     };
     std::printf("per frame, processor time of all threads and wall clock (%d cores, best loops %s)\n",
-                static_cast<int>(std::thread::hardware_concurrency()), LevelName(best));
+                static_cast<int>(std::thread::hardware_concurrency()), SimdLevelName(best));
     for (const TFrameKind& kind : kinds) {
         std::printf("%s\n", kind.Title);
         const TFigures software = MeasureSoftware(kind.Scene, seconds, best, 0);
         Row("software device", software);
-        Row(std::string("software device, one band, ") + LevelName(best) + " loops",
-            MeasureSoftware(kind.Scene, seconds, best, 1));
-        Row("software device, one band, plain loops", MeasureSoftware(kind.Scene, seconds, TSimdLevel::Plain, 1));
+        // One band for each instruction set, best first.
+        const std::vector<TSimdLevel> levels = SimdLevelsHere();
+        for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+            Row(std::string("software device, one band, ") + SimdLevelName(*level) + " loops",
+                MeasureSoftware(kind.Scene, seconds, *level, 1));
+        }
         const TFigures opengl = gl ? Measure(*gl, kind.Scene, seconds) : TFigures{};
         Row(glName, opengl);
         if (opengl.Available) {

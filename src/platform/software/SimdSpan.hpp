@@ -1,16 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The span loops of the software rasteriser for several pixels per step: SSE2 (every x86-64
-// processor) and AVX2 (chosen at run time where the processor has it). They compute exactly what the
-// plain loops of TSoftwareRasterizer compute (PixelMath.hpp), for the common spans: one diffuse
-// colour, nearest texels that all lie inside the texture (or no texture), and the blends below.
+// processor), AVX2 and AVX-512 (each chosen at run time where the processor has it). They compute
+// exactly what the plain loops of TSoftwareRasterizer compute (PixelMath.hpp), for the common spans:
+// one diffuse colour, nearest texels that all lie inside the texture (or no texture), and the blends
+// below.
 
-enum class TSimdLevel { Plain, Sse2, Avx2 };
+enum class TSimdLevel { Plain, Sse2, Avx2, Avx512 };
 
-// The best level this processor runs; Plain where neither is built (another architecture).
+// The best level this processor runs; Plain where none is built (another architecture).
 TSimdLevel BestSimdLevel();
+
+// Every level this processor runs, Plain first, for tests and benchmarks to compare.
+std::vector<TSimdLevel> SimdLevelsHere();
+
+// "plain", "SSE2", "AVX2" or "AVX-512", for reports.
+const char* SimdLevelName(TSimdLevel level);
 
 enum class TSimdBlend {
     Replace,   // one, zero
@@ -42,8 +50,9 @@ struct TSimdSpan {
     TSimdBlend Blend = TSimdBlend::Alpha;
 };
 
-// Each shades a span of at least 4 (SSE2) or 8 (AVX2) pixels, in steps of that many, and returns how
+// Each shades a span of at least 4 (SSE2) or 8 (AVX2, AVX-512) pixels, in steps of that many, and returns how
 // many it shaded: all of them, or none of a shorter span, which the caller shades one by one. Only call
 // a level BestSimdLevel allows.
 int ShadeSpanSse2(const TSimdSpan& span);
 int ShadeSpanAvx2(const TSimdSpan& span);
+int ShadeSpanAvx512(const TSimdSpan& span);

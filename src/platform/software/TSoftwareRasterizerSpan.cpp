@@ -193,6 +193,8 @@ int TSoftwareRasterizer::ShadeSpanSimd(uint32_t* out, int first, int last, int64
             return ShadeSpanSse2(s);
         case TSimdLevel::Avx2:
             return ShadeSpanAvx2(s);
+        case TSimdLevel::Avx512:
+            return ShadeSpanAvx512(s);
     }
 #endif
     return 0;

@@ -39,26 +39,17 @@ std::vector<uint32_t> Frame(uint32_t seed, TSimdLevel level, int bands) {
     return TRandomScene(seed).DrawOn(device);
 }
 
-std::vector<TSimdLevel> LevelsHere() {
-    std::vector<TSimdLevel> levels;
-    if (BestSimdLevel() != TSimdLevel::Plain)
-        levels.push_back(TSimdLevel::Sse2);
-    if (BestSimdLevel() == TSimdLevel::Avx2)
-        levels.push_back(TSimdLevel::Avx2);
-    return levels;
-}
-
 }  // namespace
 
 // The loops that shade several pixels per step give the plain loops' frames, pixel for pixel.
 TEST(SoftwareDeviceFrame, EveryInstructionSetDrawsThePlainLoopsFrame) {
-    const std::vector<TSimdLevel> levels = LevelsHere();
-    if (levels.empty())
+    const std::vector<TSimdLevel> levels = SimdLevelsHere();
+    if (levels.size() == 1)
         GTEST_SKIP() << "this processor has only the plain loops";
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         const std::vector<uint32_t> plain = Frame(seed, TSimdLevel::Plain, 1);
         for (TSimdLevel level : levels)
-            EXPECT_TRUE(SameFrame(plain, Frame(seed, level, 1))) << "seed " << seed << ", level " << int(level);
+            EXPECT_TRUE(SameFrame(plain, Frame(seed, level, 1))) << "seed " << seed << ", " << SimdLevelName(level);
     }
 }
 

@@ -122,19 +122,6 @@ std::vector<uint32_t> Draw(const TQuad& quad, const TSoftwareTexture& texture, c
     return pixels;
 }
 
-std::vector<TSimdLevel> Levels() {
-    std::vector<TSimdLevel> levels{TSimdLevel::Plain};
-    if (BestSimdLevel() != TSimdLevel::Plain)
-        levels.push_back(TSimdLevel::Sse2);
-    if (BestSimdLevel() == TSimdLevel::Avx2)
-        levels.push_back(TSimdLevel::Avx2);
-    return levels;
-}
-
-const char* LevelName(TSimdLevel level) {
-    return level == TSimdLevel::Plain ? "plain" : level == TSimdLevel::Sse2 ? "SSE2" : "AVX2";
-}
-
 }  // namespace
 
 TEST(SoftwareRasterizerContent, EveryPixelIsItsTexelBlendedOnce) {
@@ -170,7 +157,7 @@ TEST(SoftwareRasterizerContent, EveryPixelIsItsTexelBlendedOnce) {
             EXPECT_GT(inside, 40) << where;
             for (const TBlend& blend : kBlends) {
                 for (uint32_t diffuse : kDiffuses) {
-                    for (TSimdLevel level : Levels()) {
+                    for (TSimdLevel level : SimdLevelsHere()) {
                         const std::vector<uint32_t> pixels =
                             Draw(quad, *t.Texture, blend, diffuse, level, false);
                         int wrong = 0;
@@ -189,7 +176,7 @@ TEST(SoftwareRasterizerContent, EveryPixelIsItsTexelBlendedOnce) {
                         }
                         EXPECT_EQ(wrong, 0)
                             << where << ", " << blend.Name << ", diffuse " << std::hex << diffuse << ", "
-                            << LevelName(level) << " loops: first at " << first;
+                            << SimdLevelName(level) << " loops: first at " << first;
                     }
                 }
             }
