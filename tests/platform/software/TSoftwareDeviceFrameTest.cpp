@@ -48,8 +48,8 @@ TEST(SoftwareDeviceFrame, EveryInstructionSetDrawsThePlainLoopsFrame) {
         GTEST_SKIP() << "this processor has only the plain loops";
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         const std::vector<uint32_t> plain = Frame(seed, TSimdLevel::Plain, 1);
-        for (TSimdLevel level : levels)
-            EXPECT_TRUE(SameFrame(plain, Frame(seed, level, 1))) << "seed " << seed << ", " << SimdLevelName(level);
+        for (auto level = levels.begin() + 1; level != levels.end(); ++level)
+            EXPECT_TRUE(SameFrame(plain, Frame(seed, *level, 1))) << "seed " << seed << ", " << SimdLevelName(*level);
     }
 }
 
