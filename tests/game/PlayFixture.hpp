@@ -8,18 +8,18 @@
 
 #include "THeadlessRun.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
+#include "game/TestGameFolder.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
 
-// The real game in the build's game folder (generated pictures and sounds), started as a new game at
-// stage 1 (its intro already run) with a fixed seed, without drawing unless asked. Frames are stepped by hand; keys go through the application's
-// event queue like the window's.
+// The real game in a private game folder (the build's generated pictures and sounds), started as a new game
+// at stage 1 (its intro already run) with a fixed seed, without drawing unless asked. Frames are stepped by
+// hand; keys go through the application's event queue like the window's.
 class PlayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(ZARNIX_RUNTIME_DIR);
+        m_folder = std::make_unique<TestGameFolder>();
         THeadlessOptions options;
         options.Seed = 7;
         options.Script = m_script;
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         m_run.reset();
-        std::filesystem::current_path(m_previous);
+        m_folder.reset();
     }
 
     TPlayer& Ship() { return *Game.Player; }
@@ -58,5 +58,5 @@ protected:
     std::unique_ptr<THeadlessRun> m_run;
 
 private:
-    std::filesystem::path m_previous;
+    std::unique_ptr<TestGameFolder> m_folder;
 };

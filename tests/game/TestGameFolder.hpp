@@ -9,14 +9,15 @@
 
 // A private game folder for one test: the build's generated pictures and sounds linked in, nothing
 // else (no settings file), and the current directory moved there for the test's lifetime. The game
-// reads and writes its files relative to the current directory.
+// reads and writes its files relative to the current directory, so a test never reads the settings
+// another test wrote, nor leaves any in the build's game folder.
 class TestGameFolder {
 public:
     TestGameFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir =
-            std::filesystem::temp_directory_path() / ("zarnix-" + std::string(info->test_suite_name()) + "-" +
-                                                      info->name() + "-" + std::to_string(::getpid()));
+        m_dir = std::filesystem::temp_directory_path() /
+                ("zarnix-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                 std::to_string(::getpid()) + "-" + std::to_string(NextNumber()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         std::filesystem::create_directory_symlink(ZARNIX_RUNTIME_DIR "/Data", m_dir / "Data");
@@ -35,6 +36,12 @@ public:
     const std::filesystem::path& Path() const { return m_dir; }
 
 private:
+    // Several folders in one test (one after another, or nested) each get their own.
+    static int NextNumber() {
+        static int number = 0;
+        return ++number;
+    }
+
     std::filesystem::path m_dir;
     std::filesystem::path m_previous;
 };

@@ -11,14 +11,17 @@
 
 #include "TNoDrawGraphics.hpp"
 
+#include "StageParametersLine.hpp"
 #include "engine/Core/Platform/RenderDevice.hpp"
 #include "engine/Core/Random.hpp"
 #include "engine/Picture/PngCodec.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
+#include "game/enemies/StageSetup.hpp"
 #include "game/enemies/TEnemySeries.hpp"
+#include "game/enemies/TFortPula.hpp"
 #include "game/player/TPlayer.hpp"
-#include "StageParametersLine.hpp"
+#include "game/player/TPlayerPula.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
 #include "platform/audio/TMemoryAudioDevice.hpp"
@@ -26,7 +29,6 @@
 #include "platform/headless/THeadlessApplication.hpp"
 #include "platform/headless/TSteppedClock.hpp"
 #include "platform/software/THeadlessGraphics.hpp"
-
 
 namespace {
 constexpr int kFramesPerSecond = 120;
@@ -66,6 +68,8 @@ void THeadlessRun::Start() {
     host.Fonts = m_fonts.get();
     m_app->SetTitle("Zarnix");
     m_form = std::make_unique<TForm1>(host);
+    if (!m_options.SettingsFile.empty())
+        m_form->Settings = TSettingsStore(m_options.SettingsFile);
     m_form->DoCreate();
     // The form seeded the generator from the (stepped) clock; a run is reproduced from its own seed.
     RandomSeed(m_options.Seed);
@@ -81,6 +85,7 @@ void THeadlessRun::StartPlayAt(int stage) {
     m_form->EnterState(TGameState::MainMenu);
     Game.Stage = stage;
     m_form->NewGame();
+    SetupStagesBefore(stage);
     while (Game.GameState == TGameState::StageIntro && !m_app->Terminated()) RunFrame();
 }
 
@@ -163,6 +168,8 @@ std::string THeadlessRun::StateLine() const {
     // The stage's parameters, once its set-up has written them.
     const TGameState state = Game.GameState;
     if (Game.Player && state != TGameState::StageIntro) line << ' ' << StageParametersLine();
+    if (m_options.Detail && Game.Player)
+        line << ' ' << DetailLine();
     std::map<std::string, int> classes;
     for (const TSprite* sprite : m_form->VeltoSprite1->SpriteList()) ++classes[ClassName(*sprite)];
     line << " Classes=";
@@ -171,6 +178,33 @@ std::string THeadlessRun::StateLine() const {
         line << separator << name << ':' << count;
         separator = ",";
     }
+    return line.str();
+}
+
+std::string THeadlessRun::DetailLine() const {
+    const TPlayer* ship = Game.Player;
+    if (!ship)
+        return {};
+    std::map<int, int> playerBullets, enemyBullets;
+    for (const TSprite* sprite : m_form->VeltoSprite1->SpriteList()) {
+        if (sprite->Dead())
+            continue;
+        if (const auto* bullet = dynamic_cast<const TPlayerPula*>(sprite))
+            ++playerBullets[bullet->Kind];
+        if (const auto* bullet = dynamic_cast<const TFortPula*>(sprite))
+            ++enemyBullets[bullet->BulletType];
+    }
+    auto counts = [](const std::map<int, int>& byKind) {
+        std::string text;
+        for (const auto& [kind, count] : byKind)
+            text += (text.empty() ? "" : ",") + std::to_string(kind) + ':' + std::to_string(count);
+        return text;
+    };
+    std::ostringstream line;
+    line << "WeaponTime=" << ship->WeaponTime << " ShieldTime=" << Game.ShieldTime
+         << " Blinking=" << Game.Blinking << " BlinkFrames=" << ship->BlinkFrames
+         << " FireCooldown=" << Game.FireCooldown << " FireSide=" << Game.FireSide
+         << " PlayerBullets=" << counts(playerBullets) << " EnemyBullets=" << counts(enemyBullets);
     return line.str();
 }
 

@@ -32,9 +32,9 @@ struct THeadlessOptions {
     // False runs the frames without drawing them (captures are black): for long logic runs.
     bool Render = true;
     // A stage number starts a game at that stage after start-up: the logo is skipped, the main
-    // menu's start button pressed with Stage set, and the stage's intro run to its end (those frames
-    // are not counted). The stage-to-stage values (movement bands, meteorite count) are a new game's,
-    // stepped once. 0 leaves the game at its logo.
+    // menu's start button pressed with Stage set, the set-ups of the stages before it run (so the
+    // values carried from stage to stage are those of a game played there), and the stage's intro
+    // run to its end (those frames are not counted). 0 leaves the game at its logo.
     int PlayStage = 0;
     // Lets TAutopilot press the ship's keys in every play frame, after the script's events, with
     // its own seed (by default the game's).
@@ -44,6 +44,11 @@ struct THeadlessOptions {
     // for measuring the game on another render device. The screen asks it for a hardware device
     // first and falls back to software.
     std::function<std::unique_ptr<IGraphics>()> MakeGraphics;
+    // The settings file the game reads and writes, as the game's own "Config.cfg" in the current
+    // folder unless set.
+    std::filesystem::path SettingsFile;
+    // State lines also show what the ship's rules keep between frames (DetailLine).
+    bool Detail = false;
 };
 
 // Runs the real game — the same main form, frame handlers and states — on the software render device
@@ -78,6 +83,11 @@ public:
     // (StageParametersLine); last the sprites per class as
     // "Classes=TMore:6,TPlayer:1,..." (class names in alphabetical order).
     std::string StateLine() const;
+    // The ship's timers and counters and the bullets in flight: "WeaponTime=... ShieldTime=...
+    // Blinking=... BlinkFrames=... FireCooldown=... FireSide=... PlayerBullets=1:2,3:1
+    // EnemyBullets=0:4" (bullet kinds in ascending order; none gives an empty list). Empty before
+    // a ship exists.
+    std::string DetailLine() const;
     [[nodiscard]] bool WriteCapture(const std::filesystem::path& file) const;
 
 private:

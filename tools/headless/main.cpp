@@ -2,7 +2,10 @@
 // Usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]
 //                        [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]
 //                        [--render software|none] [--play STAGE] [--autopilot] [--autopilot-seed N]
-// --autopilot flies the ship in play (see TAutopilot); --autopilot-seed also turns it on.
+//                        [--detail] [--config FILE]
+// --autopilot flies the ship in play (see TAutopilot); --autopilot-seed also turns it on. --detail
+// adds the ship's timers and the bullets in flight to each state line. --config reads and writes
+// that settings file instead of the game folder's "Config.cfg".
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,7 +28,7 @@ int Usage() {
     std::cerr << "usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]\n"
                  "                       [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]\n"
                  "                       [--render software|none] [--play STAGE] [--autopilot]\n"
-                 "                       [--autopilot-seed N]\n";
+                 "                       [--autopilot-seed N] [--detail] [--config FILE]\n";
     return 2;
 }
 
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
             } else if (arg == "--autopilot-seed") {
                 options.Autopilot = true;
                 options.AutopilotSeed = std::stoull(value());
+            } else if (arg == "--detail") {
+                options.Detail = true;
+            } else if (arg == "--config") {
+                options.SettingsFile = std::filesystem::absolute(value());
             } else if (arg == "--game-dir") {
                 gameDir = value();
             } else if (arg == "--script") {

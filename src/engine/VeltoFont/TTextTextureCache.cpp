@@ -22,7 +22,9 @@ const TTextTextureCache::TEntry* TTextTextureCache::Find(const std::string& text
     ++m_clock;
     if (auto it = m_entries.find(text); it != m_entries.end()) {
         it->second.LastUse = m_clock;
-        return &it->second;
+        // A text the device refused is remembered as refused: painting it again every frame
+        // would cost as much as the first time and give the same answer.
+        return it->second.Texture ? &it->second : nullptr;
     }
 
     const TTextExtent extent = font.Extent(text);
@@ -46,14 +48,12 @@ const TTextTextureCache::TEntry* TTextTextureCache::Find(const std::string& text
     }
     std::shared_ptr<ITexture> texture =
         device.CreateTexture(texWidth, texHeight, TTextureFormat::A8R8G8B8, texels.data(), texWidth * 4);
-    if (!texture)
-        return nullptr;
 
     if (m_entries.size() >= kCapacity)
         EvictOldest();
     TEntry& entry = m_entries[text];
     entry = TEntry{std::move(texture), coverage.Width, coverage.Height, leftPad, m_clock};
-    return &entry;
+    return entry.Texture ? &entry : nullptr;
 }
 
 void TTextTextureCache::EvictOldest() {

@@ -28,7 +28,8 @@ public:
     static constexpr size_t kCapacity = 96;
 
     // The painted text, painting it on first use (and dropping the least recently used text when
-    // full). nullptr when the text has nothing to paint or the device cannot make the texture.
+    // full). nullptr when the text has nothing to paint or the device cannot make the texture; a
+    // refused text is kept as refused (and not painted again) until it leaves the cache.
     const TEntry* Find(const std::string& text, const IFont& font, IRenderDevice& device);
     void Clear() { m_entries.clear(); }
     size_t Count() const { return m_entries.size(); }

@@ -101,3 +101,16 @@ void SetupStage() {
         SetupLaterStage(form, ship, s);
     }
 }
+
+void SetupStagesBefore(int stage) {
+    // A played game has a new ship every stage, and every set-up writes the ship's values afresh
+    // except the mega station's distance, written on mega-station stages alone: the new ship's
+    // value is put back.
+    const double megaStationAt = Game.Player->MegaStationAt;
+    for (int earlier = 1; earlier < stage; ++earlier) {
+        Game.Stage = earlier;
+        SetupStage();
+    }
+    Game.Player->MegaStationAt = megaStationAt;
+    Game.Stage = stage;
+}

@@ -10,3 +10,9 @@
 // the island fire mode from the shared random generator (one draw); earlier stages draw nothing.
 // Needs Game.Form1 and Game.Player.
 void SetupStage();
+
+// The set-ups of stages 1 .. stage - 1 in order, as a game played up to that stage has run them, so
+// that the values carried from stage to stage (bands, MeteorCount) and the draws from the shared
+// generator are those of a game that got there. Leaves Game.Stage at stage. For starting a game at a
+// later stage; needs Game.Form1 and Game.Player.
+void SetupStagesBefore(int stage);

@@ -79,9 +79,10 @@ void TPlayer::Move(float) {
     StepStationArrivals();
 
     // The stage ends once the distance is 10 past its length (a window of about ten frames, which the
-    // state change closes at once).
+    // state change closes at once). Only from play: a ship lost earlier in the same frame has
+    // already opened game over, which the stage's end must not overwrite.
     if (StageLength + 10 <= Distance && Distance <= StageLength + 10 + ScrollSpeed / 10 &&
-        Game.GameState != TGameState::StageComplete && Game.GameState != TGameState::StageIntro) {
+        Game.GameState == TGameState::Play) {
         Game.Form1->EnterState(TGameState::StageComplete);
     }
 

@@ -14,5 +14,13 @@ void SetSpriteImage(TSprite& sprite, const std::string& name) {
 
 void PlayGameSound(const std::string& name) {
     if (!Game.SoundOn) return;
-    if (TSoundListItem* sound = Game.Form1->Sound3D->SoundList().Find(name)) sound->Play();
+    TForm1& form = *Game.Form1;
+    TSoundListItem* sound = form.Sound3D->SoundList().Find(name);
+    if (!sound || form.AudioSilenced(sound->FileName))
+        return;
+    try {
+        sound->Play();
+    } catch (const std::exception& error) {
+        form.ReportAudioFailure(sound->FileName, error);
+    }
 }

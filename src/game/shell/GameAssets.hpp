@@ -10,5 +10,6 @@ class TSprite;
 // Binds the named picture and takes its tile size. A picture file that lacks the name leaves the
 // sprite without a picture (it draws nothing and keeps its size) rather than failing.
 void SetSpriteImage(TSprite& sprite, const std::string& name);
-// Plays a sound effect by name, only while the sound option is on. An unknown name plays nothing.
+// Plays a sound effect by name, only while the sound option is on. An unknown name plays nothing; a
+// sound whose file cannot be loaded is reported once and is silent from then on.
 void PlayGameSound(const std::string& name);

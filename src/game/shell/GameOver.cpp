@@ -148,8 +148,10 @@ void TForm1::GameOverSendScore() {
 void TForm1::ReturnFromGameOver() {
     LeaveState(TGameState::GameOver);
     LeaveState(TGameState::Play);
-    // The table reaches the settings file only when the program saves it.
+    // A new entry reaches the settings file at once: a crash or a closed window must not lose it.
     const bool entered = EnterHighScore();
+    if (entered)
+        SaveSettingChanges(false);
     SwitchPictureFile("Data\\data.oil");
     // Game timer off first: switching the idle hook the other way round would leave none.
     GameTimer->SetEnabled(false);

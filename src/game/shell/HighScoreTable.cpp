@@ -1,6 +1,7 @@
 #include "game/shell/HighScoreTable.hpp"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/VeltoFont/TVeltoFont.hpp"
 #include "game/shell/GameGlobals.hpp"
@@ -24,10 +25,16 @@ int HighScoreValue(const std::string& text) {
 }
 
 bool EnterHighScore() {
-    for (THighScore& place : Game.HighScores) {
-        if (HighScoreValue(place.Score) <= Game.Score) {
-            place.Name = Game.PlayerName;
-            place.Score = std::to_string(Game.Score);
+    auto& table = Game.HighScores;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (HighScoreValue(table[i].Score) <= Game.Score) {
+            // The entries below move down one place and the last drops off; the ranks stay put.
+            for (size_t below = table.size() - 1; below > i; --below) {
+                table[below].Name = std::move(table[below - 1].Name);
+                table[below].Score = std::move(table[below - 1].Score);
+            }
+            table[i].Name = Game.PlayerName;
+            table[i].Score = std::to_string(Game.Score);
             return true;
         }
     }

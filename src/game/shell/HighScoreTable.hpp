@@ -14,8 +14,8 @@ void ResetHighScores();
 int HighScoreValue(const std::string& text);
 
 // Puts Game.Score with Game.PlayerName on the first place whose score is at most Game.Score (a tie
-// takes the place). The beaten entry is overwritten, not moved down. Returns whether a place was
-// taken.
+// takes the place); that entry and the ones below it move down one place and the last one drops off.
+// Returns whether a place was taken.
 bool EnterHighScore();
 
 // Draws the rows of the table whose turn has come (row i once 2 x i < Game.StateTicks), each text

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -32,6 +34,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool ReplaceFile(const std::filesystem::path& target, std::string_view contents, std::string& error,
                  const std::function<void()>& beforeRename) {
+    // A file its owner made read-only stays as it is, even where the folder would let us replace it
+    // (and for root, whom the permission bits do not stop).
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && S_ISREG(existing.st_mode) && (existing.st_mode & S_IWUSR) == 0) {
+        error = "the file is read-only";
+        return false;
+    }
     // Same folder as the target, so the rename never crosses file systems.
     std::string pattern = target.string() + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -47,10 +57,15 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view contents,
         ::unlink(temporary.c_str());
         return false;
     };
-    // mkstemp makes the file private to the user; give it the mode a newly created file gets.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0 || !WriteAll(fd, contents) || ::fsync(fd) != 0) {
+    // mkstemp makes the file private to the user; give it the mode of the file it replaces, or the
+    // mode a newly created file gets.
+    mode_t mode = existing.st_mode & 07777;
+    if (!exists || !S_ISREG(existing.st_mode)) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0 || !WriteAll(fd, contents) || ::fsync(fd) != 0) {
         const int saved = errno;
         ::close(fd);
         errno = saved;
@@ -71,4 +86,35 @@ bool ReplaceFile(const std::filesystem::path& target, std::string_view contents,
         ::close(dir);
     }
     return true;
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& target, std::chrono::seconds minimumAge) {
+    namespace fs = std::filesystem;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string prefix = target.filename().string() + ".";
+    auto isTemporaryName = [&prefix](const std::string& name) {
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            return false;
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                           [](unsigned char c) { return std::isalnum(c) != 0; });
+    };
+    std::error_code failed;
+    fs::directory_iterator entries(folder, failed);
+    if (failed)
+        return 0;
+    const auto now = fs::file_time_type::clock::now();
+    int removed = 0;
+    for (const fs::directory_entry& entry : entries) {
+        std::error_code ignored;
+        if (!isTemporaryName(entry.path().filename().string()) || !entry.is_regular_file(ignored) ||
+            entry.is_symlink(ignored))
+            continue;
+        // A younger one may be another running copy's save in progress.
+        const auto written = entry.last_write_time(ignored);
+        if (ignored || now - written < minimumAge)
+            continue;
+        if (fs::remove(entry.path(), ignored))
+            ++removed;
+    }
+    return removed;
 }

@@ -1,14 +1,12 @@
 #include "game/shell/SettingsFile.hpp"
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <system_error>
+#include <utility>
 
-#include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/ReplaceFile.hpp"
-#include "game/shell/TForm1.hpp"
 #include "game/shell/TextCodec/TextCodec.hpp"
 
 namespace {
@@ -18,21 +16,28 @@ std::string WithoutTrailingPercent(std::string text) {
     return text;
 }
 
+// A text as the game can hold it: no longer than its boxes take (a damaged file's long lines would
+// run across the high-score table), without the padding.
+std::string StoredText(std::string text) {
+    if (text.size() > ConfigTextMaxLength)
+        text.resize(ConfigTextMaxLength);
+    return WithoutTrailingPercent(std::move(text));
+}
+
 // A name or score line: an empty line keeps the current value.
 void StoreIfPresent(const std::string& line, std::string& value) {
     if (!line.empty())
-        value = WithoutTrailingPercent(line);
+        value = StoredText(line);
 }
 
-// The whole file, or nothing when it cannot be opened or read to its end.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
+// The file's first ConfigFileMaxBytes, or nothing when it cannot be opened or read that far.
+bool ReadFileStart(const std::filesystem::path& path, std::string& text) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
         return false;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        text.append(buffer, n);
+    text.resize(ConfigFileMaxBytes);
+    const size_t n = std::fread(text.data(), 1, text.size(), file.get());
+    text.resize(n);
     return std::ferror(file.get()) == 0;
 }
 
@@ -60,8 +65,8 @@ bool ApplyConfigLines(const TConfigLines& lines, TGameGlobals& game) {
         game.MusicOn = false;
     if (lines[2] == "false")
         game.SoundOn = false;
-    game.PlayerInfo = WithoutTrailingPercent(lines[3]);
-    game.PlayerName = WithoutTrailingPercent(lines[4]);
+    game.PlayerInfo = StoredText(lines[3]);
+    game.PlayerName = StoredText(lines[4]);
     for (size_t place = 0; place < game.HighScores.size(); ++place) {
         StoreIfPresent(lines[5 + 2 * place], game.HighScores[place].Name);
         StoreIfPresent(lines[6 + 2 * place], game.HighScores[place].Score);
@@ -69,7 +74,7 @@ bool ApplyConfigLines(const TConfigLines& lines, TGameGlobals& game) {
     return fullScreen;
 }
 
-std::string ComposeConfigText(TGameGlobals& game) {
+std::string ConfigTextOf(const TGameGlobals& game) {
     std::string text;
     auto line = [&text](std::string_view value) {
         text += EncodeText(value);
@@ -78,11 +83,8 @@ std::string ComposeConfigText(TGameGlobals& game) {
     line(game.FullScreen ? "true" : "false");
     line(game.MusicOn ? "true" : "false");
     line(game.SoundOn ? "true" : "false");
-    // The padding stays in the variables themselves.
-    game.PlayerInfo = PadToMultipleOfFive(game.PlayerInfo, '%');
-    line(game.PlayerInfo);
-    game.PlayerName = PadToMultipleOfFive(game.PlayerName, '%');
-    line(game.PlayerName);
+    line(PadToMultipleOfFive(game.PlayerInfo, '%'));
+    line(PadToMultipleOfFive(game.PlayerName, '%'));
     for (const THighScore& place : game.HighScores) {
         line(PadToMultipleOfFive(place.Name, '%'));
         line(PadToMultipleOfFive(place.Score, '%'));
@@ -90,10 +92,17 @@ std::string ComposeConfigText(TGameGlobals& game) {
     return text;
 }
 
+std::string ComposeConfigText(TGameGlobals& game) {
+    // The padding stays in the variables themselves.
+    game.PlayerInfo = PadToMultipleOfFive(game.PlayerInfo, '%');
+    game.PlayerName = PadToMultipleOfFive(game.PlayerName, '%');
+    return ConfigTextOf(game);
+}
+
 bool LoadConfigFile(const std::filesystem::path& path, TGameGlobals& game, bool& fullScreen) {
     fullScreen = false;
     std::string text;
-    if (!ReadWholeFile(path, text))
+    if (!ReadFileStart(path, text))
         return false;
     fullScreen = ApplyConfigLines(ParseConfigText(text), game);
     return true;
@@ -102,18 +111,4 @@ bool LoadConfigFile(const std::filesystem::path& path, TGameGlobals& game, bool&
 bool SaveConfigFile(const std::filesystem::path& path, TGameGlobals& game, std::string& error,
                     const std::function<void()>& beforeRename) {
     return ReplaceFile(path, ComposeConfigText(game), error, beforeRename);
-}
-
-void LoadConfig() {
-    bool fullScreen = false;
-    if (LoadConfigFile(ConfigFileName, Game, fullScreen) && fullScreen)
-        Game.Form1->VeltoScreen1->ToggleFullScreen();
-}
-
-void SaveConfig() {
-    std::string error;
-    if (!SaveConfigFile(ConfigFileName, Game, error)) {
-        std::cerr << "Zarnix: the settings could not be saved to " << ConfigFileName << " (" << error
-                  << "); the previous file is kept.\n";
-    }
 }

@@ -1,5 +1,7 @@
 #include "game/shell/TForm1.hpp"
 
+#include <iostream>
+
 #include "engine/Core/Platform/Application.hpp"
 #include "engine/Core/Platform/Clock.hpp"
 #include "engine/Core/Random.hpp"
@@ -158,6 +160,8 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormDestroy() {
+    // Every way out ends here: Exit, the exit question, the window's close button, SIGTERM and SIGINT.
+    SaveSettingChanges(true);
     // Playing first loads a module that was never loaded, so every one is unloaded the same way.
     for (const char* name : {"losemusic", "gamemusic", "menumusic"}) {
         PlayMusic(name);
@@ -183,11 +187,25 @@ void TForm1::DoShow() { Guarded(*Host().App, &TForm1::FormShow, *this); }
 void TForm1::DoDestroy() { Guarded(*Host().App, &TForm1::FormDestroy, *this); }
 
 void TForm1::PlayMusic(const std::string& name) {
-    if (TModListItem* module = Sound3D->ModList().Find(name)) module->Play();
+    TModListItem* module = Sound3D->ModList().Find(name);
+    if (!module || AudioSilenced(module->FileName))
+        return;
+    try {
+        module->Play();
+    } catch (const std::exception& error) {
+        ReportAudioFailure(module->FileName, error);
+    }
 }
 
 void TForm1::StopMusic(const std::string& name) {
     if (TModListItem* module = Sound3D->ModList().Find(name)) module->Stop();
+}
+
+void TForm1::ReportAudioFailure(const std::string& fileName, const std::exception& error) {
+    if (!m_silencedAudio.insert(fileName).second)
+        return;
+    std::cerr << "Zarnix: " << error.what() << " (" << fileName << " plays as silence)\n";
+    Host().App->HandleException(error);
 }
 
 void TForm1::FormKeyDown(int key) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Core/TComponent.hpp"
 #include "game/enemies/TShipParams.hpp"
 #include "game/player/TPrizeSlot.hpp"
+#include "game/shell/SettingsFile.hpp"
+#include "game/shell/SettingsStore.hpp"
 #include "game/shell/TGameState.hpp"
 
 class TVeltoScreen;
@@ -135,7 +139,29 @@ public:
     void GameOverSendScore();
     void QuitToMenu();
 
+    // The player's settings file ("Config.cfg").
+    TSettingsStore Settings{ConfigFileName};
+    // Writes the settings file (SaveConfig). A failure is said on standard error and, the first time
+    // in a run, in a message box naming the file and the reason; the game goes on.
+    void SaveSettings();
+    // Writes what changed since the file was read or written (TSettingsStore::SaveChanges): after a
+    // new high score, with a failure told as SaveSettings does, and on the way out of the program,
+    // where a failure goes to standard error alone.
+    void SaveSettingChanges(bool atExit);
+
+    // A sound or module file that could not be loaded is reported once (on standard error and
+    // through the application's exception handler, a box in the window) and plays as silence from
+    // then on, for every sound made of it, so a missing file never stops a screen nor repeats its
+    // error every frame.
+    bool AudioSilenced(const std::string& fileName) const { return m_silencedAudio.count(fileName) != 0; }
+    void ReportAudioFailure(const std::string& fileName, const std::exception& error);
+
 private:
+    // A failed save: a line on standard error, and the first time in a run a box when asked for.
+    void TellSaveFailure(const std::string& message, bool showBox);
+    bool m_saveFailureShown = false;
+    std::set<std::string> m_silencedAudio;
+
     void ConnectWindow();
     // Loads a music module on first use and starts it where it stopped.
     void PlayMusic(const std::string& name);

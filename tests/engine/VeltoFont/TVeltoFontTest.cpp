@@ -240,3 +240,19 @@ TEST_F(VeltoFontTest, DigitalFaceStandInFitsTheLayout) {
     EXPECT_LE(stage, 110);
     EXPECT_LE(330 + strip, 800);
 }
+
+TEST_F(VeltoFontTest, ATextTheDeviceRefusesIsPaintedOnceNotEveryFrame) {
+    rig.Screen->Initialize();
+    TVeltoFont font(&rig.Form);
+    font.SetFont("verdana", 10, 0);
+    // Wider than any texture the device makes (a damaged settings file's name once was).
+    const std::string huge(6000, 'W');
+    for (int frame = 0; frame < 3; ++frame) {
+        rig.Frame([&] {
+            font.TextOut(0, 0, huge);
+            font.TextOut(0, 20, "fine");
+        });
+    }
+    EXPECT_EQ(font.Cache().PaintCount(), 2u);
+    EXPECT_EQ(Ink(rig.Frame([&] { font.TextOut(0, 0, huge); })), 0);
+}

@@ -2,10 +2,14 @@
 
 #include "StageFlowFixture.hpp"
 #include "engine/Core/VirtualKeys.hpp"
+#include "game/enemies/TFortPula.hpp"
 #include "game/player/TBlood.hpp"
 #include "game/player/TLight.hpp"
 #include "game/player/TMenuScreen.hpp"
 #include "game/shell/HighScoreTable.hpp"
+#include "game/shell/SettingsFile.hpp"
+
+#include <filesystem>
 
 namespace {
 
@@ -79,6 +83,47 @@ TEST_F(GameOverTest, AScoreEqualToTheLowestEntryTakesItsPlace) {
     EXPECT_EQ(Game.HighScores[9].Score, "100");
     EXPECT_EQ(Game.HighScores[8].Score, "200");
     EXPECT_TRUE(MenuTimerRuns());
+}
+
+TEST_F(GameOverTest, ANewEntryIsInTheSettingsFileBeforeTheProgramEnds) {
+    const std::filesystem::path file = std::filesystem::current_path() / "Config.cfg";
+    ASSERT_FALSE(std::filesystem::exists(file));
+    Game.PlayerName = "Keeper";
+    Game.Score = 950;
+    LoseEveryLife();
+    Step(300);
+    AnswerGameOverNo();
+    ASSERT_EQ(Game.GameState, TGameState::HighScores);
+    // Read back as the next start would, without the program ending first.
+    TGameGlobals next;
+    bool fullScreen = false;
+    ASSERT_TRUE(LoadConfigFile(file, next, fullScreen));
+    EXPECT_EQ(next.HighScores[1].Name, "Keeper");
+    EXPECT_EQ(next.HighScores[1].Score, "950");
+    EXPECT_EQ(next.HighScores[2].Score, "900");
+}
+
+TEST_F(GameOverTest, TheLastLifeLostInTheFrameTheStageEndsIsGameOver) {
+    // The frame that crosses the stage's end is the frame the last ship goes down: the ship's move
+    // comes first and opens game over, and the stage's end must not overwrite it.
+    Game.Lives = 1;
+    Ship().StationLimit = 0;
+    Ship().Distance = Ship().StageLength + 9.995;
+    Ship().Health = 1;
+    // A bullet of the heaviest kind, placed on the ship so that it hits in this frame's collisions,
+    // which run before the moves that cross the stage's end.
+    Game.Blinking = false;
+    new TFortPula(Engine(), Ship().X() + Ship().Width() / 2.0 - 2, Ship().Y() + Ship().Height() / 2.0, -90, 0,
+                  2);
+    Step();
+    EXPECT_EQ(Game.Lives, 0);
+    EXPECT_EQ(Game.GameState, TGameState::GameOver);
+    ASSERT_NE(Form().MenuScreen, nullptr);
+    EXPECT_EQ(Form().MenuScreen->Name(), "yourscoreis");
+    // It stays game over: no stage complete, no next stage.
+    Step(200);
+    EXPECT_EQ(Game.GameState, TGameState::GameOver);
+    EXPECT_EQ(Game.Stage, 1);
 }
 
 TEST_F(GameOverTest, ASecondGameOverInTheSameRunShowsTheSameScreen) {

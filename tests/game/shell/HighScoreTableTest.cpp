@@ -33,25 +33,64 @@ TEST_F(HighScoreTable, TheDefaultIsAnonymousFrom1000DownTo100) {
     }
 }
 
-TEST_F(HighScoreTable, AScoreOverwritesTheFirstPlaceItReachesWithoutMovingTheRest) {
-    Game.Score = 950;
-    EXPECT_TRUE(EnterHighScore());
-    EXPECT_EQ(Game.HighScores[0].Score, "1000");
-    EXPECT_EQ(Game.HighScores[1].Name, "Bob");
-    EXPECT_EQ(Game.HighScores[1].Score, "950");
-    EXPECT_EQ(Game.HighScores[1].Place, "2");
-    EXPECT_EQ(Game.HighScores[2].Name, "Anonymous");
-    EXPECT_EQ(Game.HighScores[2].Score, "800");
+// The scores of the table, top to bottom, as one text: "1000 950 900 ...".
+std::string Scores() {
+    std::string text;
+    for (const THighScore& place : Game.HighScores)
+        text += (text.empty() ? "" : " ") + place.Score;
+    return text;
 }
 
-TEST_F(HighScoreTable, AScoreBelowEveryPlaceChangesNothingAndATieTakesThePlace) {
+TEST_F(HighScoreTable, ANewScoreMovesTheEntriesBelowItDownAndTheLastDropsOff) {
+    struct TCase {
+        const char* Name;
+        int Score;
+        bool Entered;
+        int Place;  // 1 .. 10, where Bob lands
+        const char* Scores;
+    };
+    const TCase cases[] = {
+        {"top", 5000, true, 1, "5000 1000 900 800 700 600 500 400 300 200"},
+        {"middle", 950, true, 2, "1000 950 900 800 700 600 500 400 300 200"},
+        {"tie", 600, true, 5, "1000 900 800 700 600 600 500 400 300 200"},
+        {"last place", 150, true, 10, "1000 900 800 700 600 500 400 300 200 150"},
+        {"tie on the last place", 100, true, 10, "1000 900 800 700 600 500 400 300 200 100"},
+        {"below every entry", 99, false, 0, "1000 900 800 700 600 500 400 300 200 100"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetHighScores();
+        Game.Score = c.Score;
+        EXPECT_EQ(EnterHighScore(), c.Entered);
+        EXPECT_EQ(Scores(), c.Scores);
+        for (int i = 1; i <= 10; ++i) {
+            const THighScore& place = Game.HighScores[static_cast<size_t>(i - 1)];
+            EXPECT_EQ(place.Place, std::to_string(i));
+            EXPECT_EQ(place.Name, i == c.Place ? "Bob" : "Anonymous") << "place " << i;
+        }
+    }
+}
+
+TEST_F(HighScoreTable, EveryEarlierEntryKeepsItsNameAsTheTableFills) {
+    // Eleven games with rising scores on a table of named entries: each one shifts the others, and
+    // only the lowest entry at each step leaves.
+    for (int i = 0; i < 10; ++i)
+        Game.HighScores[static_cast<size_t>(i)].Name = "Old" + std::to_string(i + 1);
+    for (int game = 1; game <= 11; ++game) {
+        Game.PlayerName = "New" + std::to_string(game);
+        Game.Score = 1000 + game;
+        ASSERT_TRUE(EnterHighScore());
+    }
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Game.HighScores[static_cast<size_t>(i)].Name, "New" + std::to_string(11 - i));
+        EXPECT_EQ(Game.HighScores[static_cast<size_t>(i)].Score, std::to_string(1011 - i));
+    }
+}
+
+TEST_F(HighScoreTable, AScoreBelowEveryPlaceChangesNothing) {
     Game.Score = 99;
     EXPECT_FALSE(EnterHighScore());
     EXPECT_EQ(Game.HighScores, TGameGlobals::DefaultHighScores());
-    Game.Score = 100;
-    EXPECT_TRUE(EnterHighScore());
-    EXPECT_EQ(Game.HighScores[9].Name, "Bob");
-    EXPECT_EQ(Game.HighScores[8].Score, "200");
 }
 
 TEST_F(HighScoreTable, ADamagedScoreCountsAsZeroInsteadOfStoppingTheGameOver) {

@@ -199,11 +199,13 @@ TEST(SettingsFile, AFailedSaveSaysSoOnStandardErrorAndKeepsWhatIsThere) {
     TestGameFolder folder;
     fs::create_directory("Config.cfg");
     WriteText("Config.cfg/keep", "kept");
+    THeadlessRun run({});
+    run.Start();
     ::testing::internal::CaptureStderr();
     SaveConfig();
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("Config.cfg"), std::string::npos) << said;
-    EXPECT_NE(said.find("previous file is kept"), std::string::npos) << said;
+    EXPECT_NE(said.find("left as it was"), std::string::npos) << said;
     EXPECT_EQ(ReadText("Config.cfg/keep"), "kept");
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "StageFlowFixture.hpp"
+#include "StageParametersLine.hpp"
+#include "game/TestGameFolder.hpp"
 #include "game/player/THyper.hpp"
 #include "game/player/TMenuScreen.hpp"
 #include "game/player/TPlayerGun.hpp"
@@ -146,8 +150,7 @@ TEST_F(StageCompleteTest, TheShipFadesOutNearTheTopOfTheScreen) {
 // The state line of a run is its record: the same seed and script give the same lines.
 TEST(StageFlowReplay, TheSameSeedAndScriptGiveTheSameStateLinesTwice) {
     auto record = [] {
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(ZARNIX_RUNTIME_DIR);
+        TestGameFolder folder;
         THeadlessOptions options;
         options.Seed = 11;
         options.PlayStage = 1;
@@ -160,7 +163,6 @@ TEST(StageFlowReplay, TheSameSeedAndScriptGiveTheSameStateLinesTwice) {
         options.OutDir = std::filesystem::temp_directory_path();
         std::ostringstream out;
         THeadlessRun(std::move(options)).Run(out);
-        std::filesystem::current_path(previous);
         return out.str();
     };
     const std::string first = record();
@@ -171,3 +173,47 @@ TEST(StageFlowReplay, TheSameSeedAndScriptGiveTheSameStateLinesTwice) {
 }
 
 }  // namespace
+
+// A game started at a later stage (the driver's --play) is the stage a game played there reaches:
+// every value its set-up wrote is the same, carried ones included. The island fire mode is drawn
+// from the shared generator from stage 7 on, whose state differs between the two runs.
+TEST(LaterStageStart, EqualsTheStageReachedByPlaying) {
+    TestGameFolder folder;
+    const int stages[] = {2, 7, 12, 20};
+    auto setUpValues = [] {
+        std::string line = StageParametersLine();
+        const size_t from = line.find(" IslandFireMode=");
+        return line.erase(from, line.find(' ', from + 1) - from);
+    };
+    std::map<int, std::string> played;
+    {
+        THeadlessOptions options;
+        options.Render = false;
+        options.PlayStage = 1;
+        THeadlessRun run(std::move(options));
+        run.Start();
+        while (Game.Stage < 20) {
+            // Straight to the stage's end, the ship kept safe by blinking.
+            Game.Player->StationLimit = 0;
+            Game.Player->Distance = Game.Player->StageLength + 9.995;
+            for (int frames = 0; Game.GameState != TGameState::StageIntro && frames < 3000; ++frames) {
+                Game.Blinking = true;
+                run.StepFrame();
+            }
+            for (int frames = 0; Game.GameState != TGameState::Play && frames < 1000; ++frames)
+                run.StepFrame();
+            ASSERT_EQ(Game.GameState, TGameState::Play) << "stage " << Game.Stage;
+            played[Game.Stage] = setUpValues();
+        }
+    }
+    for (int stage : stages) {
+        THeadlessOptions options;
+        options.Render = false;
+        options.PlayStage = stage;
+        THeadlessRun run(std::move(options));
+        run.Start();
+        ASSERT_EQ(Game.Stage, stage);
+        ASSERT_EQ(Game.GameState, TGameState::Play);
+        EXPECT_EQ(setUpValues(), played[stage]) << "stage " << stage;
+    }
+}

@@ -5,25 +5,19 @@
 #include "THeadlessRun.hpp"
 #include "engine/VeltoGUI/TVeltoGUI.hpp"
 #include "engine/VeltoInput/TVeltoInput.hpp"
+#include "game/TestGameFolder.hpp"
 #include "game/shell/TForm1.hpp"
 #include "platform/headless/THeadlessApplication.hpp"
 
 namespace {
 
-// Runs the game from the build's game folder, where its files are.
+// Runs the game from a private folder holding the build's game files.
 class FormComponents : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(ZARNIX_RUNTIME_DIR);
-        run.Start();
-    }
-    void TearDown() override { std::filesystem::current_path(m_previous); }
+    void SetUp() override { run.Start(); }
 
+    TestGameFolder m_folder;
     THeadlessRun run{THeadlessOptions{}};
-
-private:
-    std::filesystem::path m_previous;
 };
 
 }  // namespace

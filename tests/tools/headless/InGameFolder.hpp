@@ -1,16 +1,7 @@
 #pragma once
 
-#include <filesystem>
+#include "game/TestGameFolder.hpp"
 
-// The build's game folder as the current directory for a test's lifetime: the game reads its files
-// relative to it.
-class InGameFolder {
-public:
-    InGameFolder() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(ZARNIX_RUNTIME_DIR); }
-    ~InGameFolder() { std::filesystem::current_path(m_previous); }
-    InGameFolder(const InGameFolder&) = delete;
-    InGameFolder& operator=(const InGameFolder&) = delete;
-
-private:
-    std::filesystem::path m_previous;
-};
+// The game's files (the build's pictures and sounds) in a private folder that is the current
+// directory for a test's lifetime, so the settings a run writes stay with that run.
+class InGameFolder : public TestGameFolder {};

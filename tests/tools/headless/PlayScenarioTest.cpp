@@ -172,3 +172,24 @@ TEST(PlayDriver, TheStateLineLeavesOutTheShipOutsideAGame) {
     EXPECT_EQ(Field(line, "Health"), "");
     EXPECT_EQ(Field(line, "Classes"), "TMenuScreen:1");
 }
+
+// --detail: the ship's timers and the bullets in flight join each state line.
+TEST(PlayScenarioDetail, StateLinesShowTheShipsTimersAndTheBulletsInFlight) {
+    InGameFolder folder;
+    THeadlessOptions plain = PlayOptions("1 down Space\n", 30, 30);
+    THeadlessOptions detailed = PlayOptions("1 down Space\n", 30, 30);
+    detailed.Detail = true;
+    const std::vector<std::string> without = Lines(RunToText(std::move(plain)));
+    const std::vector<std::string> with = Lines(RunToText(std::move(detailed)));
+    ASSERT_EQ(without.size(), 1u);
+    ASSERT_EQ(with.size(), 1u);
+    EXPECT_EQ(Field(without[0], "PlayerBullets"), "");
+    // The basic gun fires kind 1 bullets; nothing has fired at the ship yet in the stage's first frames.
+    EXPECT_EQ(Field(with[0], "PlayerBullets").rfind("1:", 0), 0u) << with[0];
+    EXPECT_EQ(Field(with[0], "EnemyBullets"), "");
+    EXPECT_EQ(Field(with[0], "Blinking"), "0");
+    EXPECT_NE(Field(with[0], "FireCooldown"), "");
+    EXPECT_EQ(Field(with[0], "WeaponTime"), "0");
+    // Detail only adds: the line without it is where the line with it begins.
+    EXPECT_EQ(with[0].rfind(without[0].substr(0, without[0].find(" Classes=")), 0), 0u);
+}

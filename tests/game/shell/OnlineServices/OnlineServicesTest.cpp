@@ -9,6 +9,7 @@
 #include "TScoreHttpServer.hpp"
 #include "TSqliteScoreStore.hpp"
 #include "engine/Core/Platform/UrlOpener.hpp"
+#include "game/TestGameFolder.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/Online/OnlineBuildSettings.hpp"
 #include "game/shell/OnlineServices.hpp"
@@ -26,13 +27,12 @@ struct TRecordingOpener final : IUrlOpener {
     std::vector<std::string> Opened;
 };
 
-// The real game, started headless in the build's game folder, with the desktop's HTTP client, and the
+// The real game, started headless in a private game folder, with the desktop's HTTP client, and the
 // real score server (SQLite in memory, the build's key) on a free loopback port that
 // ZARNIX_SCORE_SERVER points the game at.
 class OnlineServices : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::current_path(ZARNIX_RUNTIME_DIR);
         TServiceOptions options;
         options.Key = OnlineBuild::ScoreKey;
         service = std::make_unique<TScoreService>(store, options);
@@ -52,6 +52,7 @@ protected:
         thread.join();
     }
 
+    TestGameFolder folder;
     TSqliteScoreStore store{":memory:"};
     std::unique_ptr<TScoreService> service;
     std::unique_ptr<TScoreHttpServer> server;
