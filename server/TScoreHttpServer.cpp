@@ -19,8 +19,11 @@ thread_local TSteady::time_point RequestStart{};
 thread_local std::string RequestNote;
 
 std::string ClientAddress(const httplib::Request& request, bool trustProxy) {
-    if (trustProxy && request.has_header("X-Forwarded-For")) {
-        const std::string forwarded = request.get_header_value("X-Forwarded-For");
+    const std::size_t lines = request.get_header_value_count("X-Forwarded-For");
+    if (trustProxy && lines > 0) {
+        // Only the proxy's entry can be trusted: it appends to the last line (or adds a line of its
+        // own); every line and entry before it is whatever the client sent.
+        const std::string forwarded = request.get_header_value("X-Forwarded-For", lines - 1);
         std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
         last.erase(0, last.find_first_not_of(' '));
         last.erase(last.find_last_not_of(' ') + 1);

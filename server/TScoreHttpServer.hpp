@@ -18,7 +18,8 @@ struct THttpOptions {
     // Requests served at once; more connections wait in the kernel's queue.
     int Threads = 32;
     // Behind a reverse proxy every request comes from the proxy: take the client's address from the
-    // last X-Forwarded-For entry instead (only then, as anyone can send that header).
+    // last entry of the last X-Forwarded-For line, the one the proxy appends (only then, as anyone can
+    // send that header, and as many lines of it as they like).
     bool TrustProxy = false;
     // Longer request targets (path and query) get 414 before any parsing.
     std::size_t MaxTargetLength = 1024;

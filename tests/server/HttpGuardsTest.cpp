@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* PageTarget = "/cgi/version.pl?prg=Zarnix&show&type=0";
+constexpr const char* VersionTarget = "/cgi/version.pl?version&prg=Zarnix";
 
 // The real server on a free loopback port over an in-memory store; what it logs is read after Stop.
 class ScoreHttpGuards : public ::testing::Test {
@@ -129,4 +130,34 @@ TEST_F(ScoreHttpGuards, StalledRequestsAreDropped) {
         }
         EXPECT_TRUE(closed);
     }
+}
+
+// Behind a proxy the client is the last entry of the last X-Forwarded-For line, the one the proxy
+// appended: lines and entries the client wrote itself before it neither escape the rate limit nor
+// reach the log.
+TEST_F(ScoreHttpGuards, OnlyTheProxysForwardedForEntryCounts) {
+    THttpOptions options;
+    options.TrustProxy = true;
+    TServiceOptions limits;
+    limits.VersionsPerMinute = 3;
+    Start(options, limits);
+    const char* requests[] = {
+        "X-Forwarded-For: 192.0.2.1\r\nX-Forwarded-For: 198.51.100.7\r\n",
+        "X-Forwarded-For: 192.0.2.2\r\nX-Forwarded-For: 192.0.2.3, 198.51.100.7\r\n",
+        "X-Forwarded-For: 192.0.2.4, 198.51.100.7\r\n",
+        "x-forwarded-for: 192.0.2.5\r\nX-Forwarded-For:198.51.100.7 \r\n",
+    };
+    std::vector<int> statuses;
+    for (const char* headers : requests)
+        statuses.push_back(StatusOf(Get("127.0.0.1", VersionTarget, headers)));
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 429}));
+
+    StopServer();
+    std::istringstream lines(log.str());
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        EXPECT_NE(line.find(" 198.51.100.7 \"GET "), std::string::npos) << line;
+        EXPECT_EQ(line.find("192.0.2."), std::string::npos) << line;
+    }
+    EXPECT_EQ(count, 4);
 }
