@@ -37,6 +37,10 @@ public:
     // or server processes race for it.
     [[nodiscard]] virtual bool StoreWithToken(const std::string& token, int64_t now, const TStoredScore& score) = 0;
 
+    // If token was issued, is unused and has not expired at now, marks it used without storing
+    // anything; returns whether it did.
+    [[nodiscard]] virtual bool SpendToken(const std::string& token, int64_t now) = 0;
+
     // Ranks 1 + offset .. offset + count: highest score first; equal scores in the order they arrived.
     virtual std::vector<TStoredScore> TopScores(int64_t offset, int count) = 0;
     virtual int64_t ScoreCount() = 0;

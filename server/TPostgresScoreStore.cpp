@@ -133,6 +133,14 @@ bool TPostgresScoreStore::StoreWithToken(const std::string& token, int64_t now, 
     }
 }
 
+bool TPostgresScoreStore::SpendToken(const std::string& token, int64_t now) {
+    TLease conn(*this);
+    TResult use =
+        Run(conn.Get(), "UPDATE tokens SET used = TRUE WHERE token = $1 AND NOT used AND expires_at > $2",
+            {token, std::to_string(now)});
+    return std::string(PQcmdTuples(use.get())) == "1";
+}
+
 std::vector<TStoredScore> TPostgresScoreStore::TopScores(int64_t offset, int count) {
     TLease conn(*this);
     TResult rows = Run(conn.Get(),

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "TGuardedHttpServer.hpp"
+
 namespace {
 
 using TSteady = std::chrono::steady_clock;
@@ -17,8 +19,11 @@ thread_local TSteady::time_point RequestStart{};
 thread_local std::string RequestNote;
 
 std::string ClientAddress(const httplib::Request& request, bool trustProxy) {
-    if (trustProxy && request.has_header("X-Forwarded-For")) {
-        const std::string forwarded = request.get_header_value("X-Forwarded-For");
+    const std::size_t lines = request.get_header_value_count("X-Forwarded-For");
+    if (trustProxy && lines > 0) {
+        // Only the proxy's entry can be trusted: it appends to the last line (or adds a line of its
+        // own); every line and entry before it is whatever the client sent.
+        const std::string forwarded = request.get_header_value("X-Forwarded-For", lines - 1);
         std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
         last.erase(0, last.find_first_not_of(' '));
         last.erase(last.find_last_not_of(' ') + 1);
@@ -77,14 +82,16 @@ void Send(httplib::Response& response, const TServiceReply& reply) {
 }  // namespace
 
 TScoreHttpServer::TScoreHttpServer(TScoreService& service, THttpOptions options, std::ostream* log)
-    : m_service(service), m_options(std::move(options)), m_log(log), m_server(std::make_unique<httplib::Server>()) {
+    : m_service(service), m_options(std::move(options)), m_log(log) {
+    TConnectionRules rules;
+    rules.PerPeerGroup = m_options.ConnectionsPerAddress;
+    rules.IdleTimeout = m_options.IdleTimeout;
+    rules.RequestTimeout = m_options.RequestTimeout;
+    m_server = std::make_unique<TGuardedHttpServer>(rules);
     httplib::Server& server = *m_server;
     const int threads = m_options.Threads > 0 ? m_options.Threads : 1;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     server.set_payload_max_length(1024);
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.set_keep_alive_timeout(5);
     // SO_REUSEADDR only: restarts need not wait for old connections, but a second server on the same
     // port fails instead of silently sharing it (the library's default would set SO_REUSEPORT). The
     // socket is remembered so that Bind can lengthen the library's short accept queue.
@@ -146,6 +153,10 @@ bool TScoreHttpServer::Bind() {
 void TScoreHttpServer::Run() { m_server->listen_after_bind(); }
 
 void TScoreHttpServer::Stop() { m_server->stop(); }
+
+std::string TScoreHttpServer::ServeWithoutSocket(std::string_view incoming, const std::string& peerAddress) {
+    return m_server->ServeBytes(incoming, peerAddress);
+}
 
 void TScoreHttpServer::Log(const std::string& line) {
     if (!m_log)

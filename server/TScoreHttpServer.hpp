@@ -1,15 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "TScoreService.hpp"
 
-namespace httplib {
-class Server;
-}
+class TGuardedHttpServer;
 
 struct THttpOptions {
     std::string Address = "127.0.0.1";
@@ -18,10 +18,21 @@ struct THttpOptions {
     // Requests served at once; more connections wait in the kernel's queue.
     int Threads = 32;
     // Behind a reverse proxy every request comes from the proxy: take the client's address from the
-    // last X-Forwarded-For entry instead (only then, as anyone can send that header).
+    // last entry of the last X-Forwarded-For line, the one the proxy appends (only then, as anyone can
+    // send that header, and as many lines of it as they like).
     bool TrustProxy = false;
     // Longer request targets (path and query) get 414 before any parsing.
     std::size_t MaxTargetLength = 1024;
+    // Open connections per peer socket address (an IPv6 peer: per /64); more are closed at once, so
+    // that one client cannot hold every worker. Behind a proxy all connections are the proxy's.
+    // 0 = no cap (the program's default is in main).
+    int ConnectionsPerAddress = 0;
+    // A connection that sends no request for this long is closed: before its first request and
+    // between requests on a kept-alive connection.
+    std::chrono::milliseconds IdleTimeout{2000};
+    // From a request's first byte, the whole request must have arrived within this, however steadily
+    // it trickles in.
+    std::chrono::milliseconds RequestTimeout{3000};
 };
 
 // The score service on HTTP (cpp-httplib): GET /cgi/version.pl for the game and the world page,
@@ -42,6 +53,10 @@ public:
     void Run();
     void Stop();
 
+    // Serves the requests in incoming as one connection from peerAddress would have them served (the
+    // same handlers, limits and log), without a socket; returns the bytes that would have been sent.
+    std::string ServeWithoutSocket(std::string_view incoming, const std::string& peerAddress);
+
 private:
     void Log(const std::string& line);
 
@@ -49,7 +64,7 @@ private:
     THttpOptions m_options;
     std::ostream* m_log;
     std::mutex m_logMutex;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<TGuardedHttpServer> m_server;
     int m_port = 0;
     int m_listenSocket = -1;
 };

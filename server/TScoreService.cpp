@@ -107,8 +107,12 @@ TServiceReply TScoreService::Report(const std::string& address, const TQueryPara
         return BadRequest("report-shape");
     TValidReport valid;
     const TReportVerdict verdict = ValidateReport(*fields, m_options.Key, valid);
-    if (verdict != TReportVerdict::Valid)
+    if (verdict != TReportVerdict::Valid) {
+        // A refused report uses its token up all the same: were refusals free, one token could try
+        // every key (or every rule) in turn until a report counts.
+        (void)m_store.SpendToken(fields->Token, now);
         return Plain(403, "REFUSED", std::string("refused:") + VerdictName(verdict));
+    }
     if (!m_store.StoreWithToken(fields->Token, now, {valid.Name, valid.Score, valid.Text, now}))
         return Plain(403, "REFUSED", "refused:token");
     return Plain(200, "OK", "stored");

@@ -14,7 +14,8 @@
 // sends back what it returns.
 //
 //   version&prg=Zarnix            -> "OK|1.0|Zarnix|<token lifetime s>|<token>|" with a fresh token
-//   hs&prg=Zarnix&inf=<symbols>   -> stores the report when valid; "OK" or "REFUSED" (the game ignores it)
+//   hs&prg=Zarnix&inf=<symbols>   -> stores the report when valid; "OK" or "REFUSED" (the game ignores it).
+//                                    A report that can be read uses its token up, refused or not.
 //   prg=Zarnix&show&type=0[&page=N] -> the world high-score page, 100 ranks per page
 //
 // Anything else, or a request that breaks the rules of its kind, gets 400 with no detail; too many

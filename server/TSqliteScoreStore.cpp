@@ -121,6 +121,13 @@ bool TSqliteScoreStore::StoreWithToken(const std::string& token, int64_t now, co
     }
 }
 
+bool TSqliteScoreStore::SpendToken(const std::string& token, int64_t now) {
+    std::lock_guard lock(m_mutex);
+    TStatement use(m_db, "UPDATE tokens SET used = 1 WHERE token = ?1 AND used = 0 AND expires_at > ?2");
+    use.Bind(1, token).Bind(2, now).Step();
+    return sqlite3_changes(m_db) == 1;
+}
+
 std::vector<TStoredScore> TSqliteScoreStore::TopScores(int64_t offset, int count) {
     std::lock_guard lock(m_mutex);
     TStatement select(m_db,

@@ -124,7 +124,8 @@ std::string WorldPageHtml(int page, const std::vector<TStoredScore>& rows, int64
         html += "<a rel=\"next\" href=\"" + base + std::to_string(page + 1) + "\">Ranks " +
                 std::to_string(static_cast<int64_t>(page) * WorldPageSize + 1) + "&ndash;" +
                 std::to_string(static_cast<int64_t>(page + 1) * WorldPageSize) + " &rarr;</a>";
-    html += "</nav>\n</main>\n<footer>" + std::to_string(totalScores) + " scores reported</footer>\n</body>\n</html>\n";
+    html += "</nav>\n</main>\n<footer>" + std::to_string(totalScores) +
+            (totalScores == 1 ? " score" : " scores") + " reported</footer>\n</body>\n</html>\n";
     return html;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -21,6 +22,9 @@ struct TCommandLine {
     TServiceOptions Service;
     std::string DataDir = ".";
     std::string Database;
+    // Unset: 8 connections per client address, none behind a proxy (there every connection is the
+    // proxy's, and a cap would only throttle it).
+    std::optional<int> ConnectionsPerAddress;
 };
 
 void PrintUsage() {
@@ -36,6 +40,8 @@ void PrintUsage() {
         "  --versions-per-minute N     per client address; 0 = no limit (default 30)\n"
         "  --token-lifetime SECONDS    how long a token stays usable (default 600)\n"
         "  --threads N                 requests served at once (default 32)\n"
+        "  --connections-per-address N open connections per peer address (an IPv6 peer: per /64); more\n"
+        "                              are closed at once; 0 = no cap (default 8, or 0 with --trust-proxy)\n"
         "  --trust-proxy               take client addresses from X-Forwarded-For (behind a proxy only)\n",
         OnlineBuild::ScoreServerPort, OnlineBuild::ScoreKey);
 }
@@ -92,6 +98,9 @@ bool ParseCommandLine(int argc, char** argv, TCommandLine& line) {
         } else if (option == "--threads") {
             ok = ParseNumber(value, 1, 1024, number);
             line.Http.Threads = static_cast<int>(number);
+        } else if (option == "--connections-per-address") {
+            ok = ParseNumber(value, 0, 1'000'000, number);
+            line.ConnectionsPerAddress = static_cast<int>(number);
         } else {
             std::fprintf(stderr, "zarnix-scores: unknown option %s\n", option.c_str());
             return false;
@@ -103,6 +112,7 @@ bool ParseCommandLine(int argc, char** argv, TCommandLine& line) {
     }
     if (line.Database.empty())
         line.Database = line.DataDir + "/scores.db";
+    line.Http.ConnectionsPerAddress = line.ConnectionsPerAddress.value_or(line.Http.TrustProxy ? 0 : 8);
     return true;
 }
 

@@ -104,6 +104,30 @@ TEST_P(ScoreService, UsedAndExpiredTokensAreRefused) {
     EXPECT_EQ(Store().ScoreCount(), 1);
 }
 
+// Each try of a report uses its token up, refused or not: otherwise one token would try every key (or
+// every rule) in turn until a report counts.
+TEST_P(ScoreService, RefusedReportUsesItsTokenUp) {
+    struct Case {
+        const char* what;
+        std::string name;
+        char key;
+        int score;
+        std::string text;
+    } cases[] = {
+        {"wrong key", "Ann", 'X', 1200, ""},
+        {"bad name", "Abcdefghijklm", 'K', 1200, ""},
+        {"bad score", "Ann", 'K', 2'000'000'001, ""},
+        {"bad text", "Ann", 'K', 1200, "a text far too long"},
+    };
+    for (const Case& c : cases) {
+        const std::string token = Token();
+        EXPECT_EQ(Send(c.name, token, c.key, c.score, c.text).Status, 403) << c.what;
+        EXPECT_EQ(Send("Ann", token).Status, 403) << c.what << ": the right report after it";
+        now += 60;  // keep clear of the rate limit
+    }
+    EXPECT_EQ(Store().ScoreCount(), 0);
+}
+
 TEST_P(ScoreService, MalformedRequestsGet400WithoutDetail) {
     const std::string token = Token();
     const std::string good = EncodedScoreReport("Bob", 12, 'K', token, "");

@@ -36,3 +36,17 @@ TEST(WorldPage, IsAStandalonePageWithTheRows) {
     EXPECT_EQ(html.find("rel=\"prev\""), std::string::npos);
     EXPECT_EQ(html.find("<script"), std::string::npos);
 }
+
+TEST(WorldPage, FooterCountsScoresInSingularOrPlural) {
+    struct Case {
+        int64_t total;
+        const char* footer;
+    } cases[] = {
+        {0, "<footer>0 scores reported</footer>"},
+        {1, "<footer>1 score reported</footer>"},
+        {2, "<footer>2 scores reported</footer>"},
+        {21, "<footer>21 scores reported</footer>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(WorldPageHtml(1, {}, c.total).find(c.footer), std::string::npos) << c.total;
+}
