@@ -1,9 +1,12 @@
 #include "TDesktopProgram.hpp"
 
 #include "platform/audio/CreateAudioDevice.hpp"
+#include "platform/common/FirstFrameReport.hpp"
 
-TDesktopProgram::TDesktopProgram()
-    : m_audio(CreateAudioDevice()), m_fonts(TFreeTypeFontSystem::ConfigBesideProgram()) {
+TDesktopProgram::TDesktopProgram(const TProgramOptions& options)
+    : m_audio(CreateAudioDevice()),
+      m_fonts(options.FontsConf.empty() ? TFreeTypeFontSystem::ConfigBesideProgram()
+                                        : options.FontsConf.string()) {
     m_app.SetMainWindowContext(m_graphics.WantsOpenGlWindow() ? TSdlWindow::TContext::OpenGl
                                                               : TSdlWindow::TContext::None);
     m_host.App = &m_app;
@@ -17,8 +20,19 @@ TDesktopProgram::TDesktopProgram()
 
     m_app.SetTitle("Zarnix");
     m_form = std::make_unique<TForm1>(m_host);
+    if (!options.SettingsFile.empty())
+        m_form->Settings = TSettingsStore(options.SettingsFile);
     m_form->DoCreate();
+    if (options.FullScreen)
+        m_form->UseScreenModeForThisRun(*options.FullScreen);
     m_form->DoShow();
+    if (options.QuitAfterFrames > 0) {
+        const uint64_t frames = static_cast<uint64_t>(options.QuitAfterFrames);
+        m_app.SetTimer(5, [this, frames] {
+            if (FramesPresented() >= frames)
+                m_app.Terminate();
+        });
+    }
 }
 
 // The form goes before the platform pieces it was built on.

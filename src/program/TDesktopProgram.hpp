@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "engine/Core/Host.hpp"
@@ -15,15 +17,27 @@
 #include "platform/sdl/TSdlClock.hpp"
 #include "platform/sdl/TSdlInputSystem.hpp"
 
+// How this run of the desktop program is set up (from the command line and the folders found).
+struct TProgramOptions {
+    // The player's settings file; empty: "Config.cfg" in the current folder.
+    std::filesystem::path SettingsFile;
+    // The font stand-ins; empty: fonts.conf beside the program.
+    std::filesystem::path FontsConf;
+    // Full screen (true) or a window (false) for this run, whatever the settings say.
+    std::optional<bool> FullScreen;
+    // Ends the run normally once this many frames were presented (0: never).
+    int QuitAfterFrames = 0;
+};
+
 // The game on the desktop, put together the one way the program and its in-process tests share:
 // the SDL application and input, the desktop graphics, sound, fonts and network, and the main form
-// built on them and shown. The game's files are read and written in the current directory.
+// built on them and shown. The game's pictures and sounds are read from the current directory.
 //
 // Lifetime: one per process, on the main thread. The constructor throws std::runtime_error when SDL
 // cannot start; the form's own start-up errors go to the application's exception handler as usual.
 class TDesktopProgram {
 public:
-    TDesktopProgram();
+    explicit TDesktopProgram(const TProgramOptions& options = {});
     ~TDesktopProgram();
     TDesktopProgram(const TDesktopProgram&) = delete;
     TDesktopProgram& operator=(const TDesktopProgram&) = delete;

@@ -27,6 +27,12 @@ void TForm1::TellSaveFailure(const std::string& message, bool showBox) {
     }
 }
 
+void TForm1::UseScreenModeForThisRun(bool fullScreen) {
+    if (Game.FullScreenApplied != fullScreen)
+        VeltoScreen1->ToggleFullScreen();
+    Game.FullScreenApplied = fullScreen;
+}
+
 void LoadConfig() {
     if (Game.Form1->Settings.Load(Game))
         Game.Form1->VeltoScreen1->ToggleFullScreen();

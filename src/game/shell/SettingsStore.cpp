@@ -44,6 +44,12 @@ bool TSettingsStore::SaveChanges(const TGameGlobals& game, std::string& message)
 }
 
 bool TSettingsStore::Write(const std::string& text, std::string& message) {
+    // The first save makes the player's folder, theirs alone.
+    const std::filesystem::path folder = m_path.parent_path();
+    std::error_code missing;
+    if (!folder.empty() && !std::filesystem::exists(folder, missing) &&
+        std::filesystem::create_directories(folder, missing))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, missing);
     std::string error;
     if (!ReplaceFile(m_path, text, error)) {
         message = "Your settings and high scores could not be saved to " + ShownPath(m_path) + " (" + error +

@@ -5,6 +5,7 @@
 #include "engine/Core/Platform/Application.hpp"
 #include "engine/Core/Platform/Clock.hpp"
 #include "engine/Core/Random.hpp"
+#include "engine/Core/VirtualKeys.hpp"
 #include "engine/VeltoBitmapFont/TVeltoBitmapFont.hpp"
 #include "engine/VeltoFont/TVeltoFont.hpp"
 #include "engine/VeltoGUI/TVeltoGUI.hpp"
@@ -108,6 +109,14 @@ void TForm1::ConnectWindow() {
     events.CloseRequest = [app] { app->Terminate(); };
     app->MainWindow().SetEvents(std::move(events));
     app->MainWindow().SetCaption("Zarnix");
+    // Switching to another window during play pauses it the way Escape does, so alt-tab never
+    // costs a life. Menus go on as they are.
+    app->MainWindow().AddMessageHook([](const TWindowMessage& message) {
+        if (message.Kind == TWindowMessage::TKind::Activate && !message.Active &&
+            Game.GameState == TGameState::Play)
+            Game.KeyPressed[VK::Escape] = true;
+        return false;
+    });
 }
 
 // Start-up, in the order the game has always done it; steps for components that the game does not

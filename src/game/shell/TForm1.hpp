@@ -148,6 +148,9 @@ public:
     // new high score, with a failure told as SaveSettings does, and on the way out of the program,
     // where a failure goes to standard error alone.
     void SaveSettingChanges(bool atExit);
+    // Full screen or a window for this run (the command line), leaving the saved choice as it is:
+    // only the options screen changes that.
+    void UseScreenModeForThisRun(bool fullScreen);
 
     // A sound or module file that could not be loaded is reported once (on standard error and
     // through the application's exception handler, a box in the window) and plays as silence from

@@ -4,11 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+uint64_t g_framesPresented = 0;
+}  // namespace
+
+uint64_t FramesPresented() {
+    return g_framesPresented;
+}
+
 void NoteFramePresented() {
-    static bool reported = false;
-    if (reported)
+    if (g_framesPresented++ > 0)
         return;
-    reported = true;
     if (!std::getenv("ZARNIX_STARTUP_REPORT"))
         return;
     const auto now = std::chrono::system_clock::now().time_since_epoch();

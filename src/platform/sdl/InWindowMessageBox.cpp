@@ -58,8 +58,14 @@ public:
         }
         if (!m_choice.Answer())
             m_choice.Close();
-        // A close button answers the box; the quit request SDL adds to it is the box's too.
+        // A close button answers the box; the quit request SDL adds to it is the box's too. A quit
+        // request on its own (SIGTERM, SIGINT) closes the box and goes on to end the program.
         SDL_FlushEvent(SDL_QUIT);
+        if (m_quitRequested && !m_windowClosed) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
         return *m_choice.Answer();
     }
 
@@ -68,10 +74,12 @@ private:
     bool Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
+                m_quitRequested = true;
                 m_choice.Close();
                 return false;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    m_windowClosed = true;
                     m_choice.Close();
                     return false;
                 }
@@ -116,6 +124,10 @@ private:
     const IFont& m_text;
     const IFont& m_caption;
     TMessageBoxChoice m_choice;
+    // What closed the box without an answer: the window's close button (which SDL follows with a
+    // quit request), or a quit request alone.
+    bool m_windowClosed = false;
+    bool m_quitRequested = false;
     TMessageBoxLayout m_layout;
     std::vector<uint32_t> m_picture;
 };

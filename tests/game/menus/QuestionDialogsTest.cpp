@@ -125,3 +125,27 @@ TEST_F(LeaveGameDialog, TheQuestionFreezesPlayAndNoOrEscapeResumesItWithoutEnter
         ASSERT_EQ(Game.GameState, TGameState::LeaveDialog);
     }
 }
+
+// Switching to another window: play pauses behind the leave question, menus go on as they are.
+class FocusLoss : public MenuFixture {};
+
+TEST_F(FocusLoss, PausesPlayTheWayEscapeDoesAndLeavesMenusAlone) {
+    Settle();
+    App().PostActivate(false);
+    Step(5);
+    EXPECT_EQ(Game.GameState, TGameState::MainMenu);
+
+    Form().NewGame();
+    while (Game.GameState != TGameState::Play)
+        Step();
+    Step(30);
+    App().PostActivate(false);
+    Step();
+    EXPECT_EQ(Game.GameState, TGameState::LeaveDialog);
+    ASSERT_NE(Form().MenuScreen, nullptr);
+    EXPECT_EQ(Form().MenuScreen->Name(), "menuexitgame");
+    // Coming back changes nothing: the question waits for its answer.
+    App().PostActivate(true);
+    Step(5);
+    EXPECT_EQ(Game.GameState, TGameState::LeaveDialog);
+}

@@ -192,3 +192,16 @@ TEST_F(InWindowMessageBox, WithoutADeviceItShowsInTheWindowAndClosingTheWindowBa
     Push(Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
     EXPECT_EQ(app->MessageBox("text", "Error", TMsgButtons::OKCancel), TMsgResult::Cancel);
 }
+
+TEST_F(InWindowMessageBox, AQuitRequestAloneClosesTheBoxAndStaysForTheProgram) {
+    // SIGTERM and SIGINT arrive as a quit request without a window's close: the box must not keep
+    // the program from ending.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_EQ(app->MessageBox("Error creating texture", "Error", TMsgButtons::YesNo, TMsgIcon::Error),
+              TMsgResult::No);
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
+    SDL_FlushEvent(SDL_QUIT);
+}
