@@ -6,6 +6,9 @@ set -u
 game_dir=$1
 cd "$game_dir" || exit 1
 export SDL_AUDIODRIVER=dsp AUDIODEV=/nonexistent
+# The player's own settings stay out of it (and untouched).
+config=$(mktemp -d)
+export XDG_CONFIG_HOME=$config
 log=$(mktemp)
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   ./zarnix 2>"$0" &
@@ -20,6 +23,7 @@ status=$?
 lines=$(wc -l < "$log")
 cat "$log"
 rm -f "$log"
+rm -rf "$config"
 if [ $status -ne 0 ]; then echo "zarnix ended with status $status"; exit 1; fi
 if [ "$lines" -gt 5 ]; then echo "zarnix wrote $lines lines to stderr"; exit 1; fi
 echo "zarnix ran the logo in a window and closed cleanly"

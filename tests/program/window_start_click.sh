@@ -11,6 +11,8 @@ cd "$game_dir" || exit 1
 export SDL_AUDIODRIVER=dsp AUDIODEV=/nonexistent
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The player's own settings stay out of it (and untouched).
+export XDG_CONFIG_HOME="$work/config"
 # No settings file: the game starts windowed with its defaults.
 mkdir "$work/game"
 ln -s "$PWD/Data" "$work/game/Data"
