@@ -11,20 +11,12 @@
 #include <string>
 
 #include "game/TestGameFolder.hpp"
+#include "support/TextFiles.hpp"
 #include "game/shell/ReplaceFile.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Files in the folder other than the target: temporary files left behind.
 int OtherFiles(const fs::path& folder, const fs::path& target) {

@@ -13,6 +13,7 @@
 #include "engine/VeltoFont/TVeltoFont.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "game/TestGameFolder.hpp"
+#include "support/TextFiles.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/SettingsFile.hpp"
 #include "game/shell/TForm1.hpp"
@@ -22,15 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -10,6 +10,7 @@
 
 #include "THeadlessRun.hpp"
 #include "game/TestGameFolder.hpp"
+#include "support/TextFiles.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/HighScoreTable.hpp"
 #include "game/shell/SettingsFile.hpp"
@@ -24,15 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // A settings file whose table has one player's name on every place.
 std::string FileWithTable(const std::string& name) {
