@@ -42,7 +42,7 @@ TDataFolderSearch FindDataFolder(const fs::path& programFolder, const char* over
 
 std::string MissingDataMessage(const TDataFolderSearch& search) {
     std::string text =
-        "Zarnix cannot find its game data (Data/data.oil, Data/data1.oil and Sounds/). It looked in:\n";
+        "Zarnix cannot find its game data (Data/data.oil, Data/data1.oil and Sounds/).\nIt looked in:\n";
     for (const fs::path& folder : search.Tried)
         text += "  " + folder.string() + "\n";
     text +=
