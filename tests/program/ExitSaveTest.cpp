@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -92,6 +93,36 @@ TEST_P(ProgramExit, SavesWhatChangedOnTheWayOut) {
     bool fullScreen = false;
     ASSERT_TRUE(LoadConfigFile("Config.cfg", next, fullScreen));
     EXPECT_EQ(next.HighScores, TGameGlobals::DefaultHighScores());
+}
+
+TEST(ProgramOptions, AScreenModeForThisRunIsNotSaved) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    TestGameFolder folder;
+    setenv("SDL_AUDIODRIVER", "dsp", 1);
+    setenv("AUDIODEV", "/nonexistent", 1);
+    const std::string saved = ConfigTextOf(TGameGlobals{});  // windowed
+    std::ofstream("Config.cfg", std::ios::binary) << saved;
+    TProgramOptions options;
+    options.FullScreen = true;
+    options.QuitAfterFrames = 30;
+    std::unique_ptr<TDesktopProgram> program;
+    try {
+        program = std::make_unique<TDesktopProgram>(options);
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << "SDL cannot start here: " << error.what();
+    }
+    EXPECT_TRUE(Game.FullScreenApplied);
+    EXPECT_FALSE(Game.FullScreen) << "the saved choice changed";
+    const auto started = std::chrono::steady_clock::now();
+    program->App().SetTimer(100, [&] {
+        if (std::chrono::steady_clock::now() - started > std::chrono::seconds(30))
+            program->App().Terminate();
+    });
+    program->Run();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20)) << "30 frames never came";
+    std::ifstream in("Config.cfg", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ProgramExit,
