@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, testing and playing Zarnix need.
+# Installs every Debian 12 package that building, testing, packaging and playing Zarnix need.
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -16,6 +16,7 @@ packages=(
   libcairo2-dev
   fonts-aenigma fonts-bebas-neue fonts-yanone-kaffeesatz fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-apps xdotool python3
+  appstream desktop-file-utils dpkg-dev lintian file
 )
 
 missing=()

@@ -7,6 +7,7 @@
 
 #include "Draw.hpp"
 #include "Fonts.hpp"
+#include "Render.hpp"
 
 namespace {
 
@@ -23,23 +24,6 @@ double ScaleFor(const ArtImage& image) {
         return 2;
     }
     return std::min(1.0, s);
-}
-
-cairo_surface_t* SurfaceOf(const ArtImage& image) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.Width, image.Height);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < image.Height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < image.Width; ++x) {
-            const uint32_t p = image.Argb[static_cast<size_t>(y) * image.Width + x];
-            const uint32_t a = p >> 24;
-            auto pre = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255 << shift; };
-            row[x] = (a << 24) | pre(16) | pre(8) | pre(0);
-        }
-    }
-    cairo_surface_mark_dirty(s);
-    return s;
 }
 
 struct Placed {
@@ -87,7 +71,7 @@ void DrawEntry(cairo_t* cr, const Placed& p) {
     const ArtImage& image = *p.Entry->Image;
     const double w = image.Width * p.Scale, h = image.Height * p.Scale;
     Checker(cr, p.X, p.Y, w, h);
-    cairo_surface_t* s = SurfaceOf(image);
+    cairo_surface_t* s = SurfaceFromImage(image);
     cairo_save(cr);
     cairo_translate(cr, p.X, p.Y);
     cairo_scale(cr, p.Scale, p.Scale);

@@ -60,6 +60,23 @@ ArtImage ImageFromSurface(cairo_surface_t* surface) {
     return image;
 }
 
+cairo_surface_t* SurfaceFromImage(const ArtImage& image) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.Width, image.Height);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < image.Height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < image.Width; ++x) {
+            const uint32_t p = image.Argb[static_cast<size_t>(y) * image.Width + x];
+            const uint32_t a = p >> 24;
+            auto pre = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255 << shift; };
+            row[x] = (a << 24) | pre(16) | pre(8) | pre(0);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+
 ArtImage RenderItem(const ArtItem& item) {
     assert(item.TileWidth > 0 && item.TileHeight > 0 && item.Tiles > 0 && item.Columns > 0);
     const int rows = (item.Tiles + item.Columns - 1) / item.Columns;
