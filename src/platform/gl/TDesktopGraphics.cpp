@@ -2,12 +2,47 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/Core/Platform/Application.hpp"
+#include "platform/common/FirstFrameReport.hpp"
+#include "platform/common/TPacedRenderDevice.hpp"
 #include "platform/gl/TGlDevice.hpp"
 #include "platform/gl/TSdlSoftwarePresenter.hpp"
 #include "platform/software/TSoftwareDevice.hpp"
+
+namespace {
+
+// A window shows what its display can show; see TPacedRenderDevice. ZARNIX_DRAW_EVERY_FRAME=1 draws
+// and presents every frame of the timer as before, for comparison.
+std::unique_ptr<IRenderDevice> Paced(std::unique_ptr<IRenderDevice> device, SDL_Window* window) {
+    if (!device)
+        return device;
+    TFramePacing pacing;
+    const char* everyFrame = std::getenv("ZARNIX_DRAW_EVERY_FRAME");
+    pacing.EveryFrame = everyFrame && *everyFrame && std::strcmp(everyFrame, "0") != 0;
+    pacing.Now = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    // Asked every frame: the window may move to another display, and SDL answers from what it keeps.
+    pacing.RefreshRate = [window] {
+        const int display = SDL_GetWindowDisplayIndex(window);
+        SDL_DisplayMode mode;
+        if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+            return 0.0;
+        return static_cast<double>(mode.refresh_rate);
+    };
+    pacing.Visible = [window] {
+        return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    };
+    pacing.OnFrame = [](bool) { NoteFrameStarted(); };
+    return std::make_unique<TPacedRenderDevice>(std::move(device), std::move(pacing));
+}
+
+}  // namespace
 
 TDesktopGraphics::TDesktopGraphics(TDeviceChoice choice) : m_choice(std::move(choice)) {
     m_softwareReason = m_choice.Reason;
@@ -42,7 +77,7 @@ std::unique_ptr<IRenderDevice> TDesktopGraphics::CreateDevice(TDeviceType type, 
                                 ? m_choice.Reason
                                 : std::string("set ") + kRendererSetting + "=software for the software device";
     Announce("Zarnix draws with OpenGL on " + renderer + " (" + why + ")");
-    return gl;
+    return Paced(std::move(gl), static_cast<SDL_Window*>(sdlWindow));
 }
 
 std::unique_ptr<IRenderDevice> TDesktopGraphics::CreateSoftware(void* sdlWindow, const TPresentParams& params) {
@@ -53,7 +88,10 @@ std::unique_ptr<IRenderDevice> TDesktopGraphics::CreateSoftware(void* sdlWindow,
             why += std::string("; set ") + kRendererSetting + "=opengl for OpenGL";
         Announce("Zarnix draws with its software device (" + why + ")");
     }
-    return std::make_unique<TSoftwareDevice>(params, std::move(presenter));
+    auto device = std::make_unique<TSoftwareDevice>(params, std::move(presenter));
+    if (!sdlWindow)
+        return device;
+    return Paced(std::move(device), static_cast<SDL_Window*>(sdlWindow));
 }
 
 void TDesktopGraphics::Announce(const std::string& line) {

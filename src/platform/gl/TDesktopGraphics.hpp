@@ -11,6 +11,9 @@
 // (IWindow::NativeHandle); OpenGL needs one made with SDL_WINDOW_OPENGL. Without a window (nullptr)
 // every device renders offscreen and Hardware is refused.
 //
+// A window's device draws only the frames its display can show, and none while the window is
+// minimised or hidden (TPacedRenderDevice); ZARNIX_DRAW_EVERY_FRAME=1 draws every frame.
+//
 // The device the window ends up with is printed once, on the first device made for a window.
 class TDesktopGraphics : public IGraphics {
 public:

@@ -10,6 +10,7 @@
 
 #include "engine/Core/Platform/Application.hpp"
 #include "engine/VeltoScreen/BlendModes.hpp"
+#include "platform/common/TPacedRenderDevice.hpp"
 #include "platform/common/WindowPictures.hpp"
 #include "platform/gl/TDesktopGraphics.hpp"
 #include "platform/gl/TGlDevice.hpp"
@@ -343,6 +344,13 @@ private:
     SDL_Window* m_window;
 };
 
+// The device that draws under a window's pacing; a window's device must be paced.
+IRenderDevice* Drawing(const std::unique_ptr<IRenderDevice>& device) {
+    auto* paced = dynamic_cast<TPacedRenderDevice*>(device.get());
+    EXPECT_NE(paced, nullptr) << "a window's device draws only the frames its display shows";
+    return paced ? &paced->Inner() : device.get();
+}
+
 }  // namespace
 
 TEST_F(GlDevice, DesktopGraphicsMakesEveryKindOfDeviceForAWindow) {
@@ -350,12 +358,15 @@ TEST_F(GlDevice, DesktopGraphicsMakesEveryKindOfDeviceForAWindow) {
     TTestWindow window(m_window);
     TDesktopGraphics graphics(TDeviceChoice::Make("opengl", true));
     EXPECT_EQ(graphics.CreateDevice(TDeviceType::Hardware, nullptr, TPresentParams{}), nullptr);
+    // Without a window nobody watches the frames, and offscreen users read every one of them.
+    auto offscreen = graphics.CreateDevice(TDeviceType::Software, nullptr, TPresentParams{});
+    EXPECT_NE(dynamic_cast<TSoftwareDevice*>(offscreen.get()), nullptr);
     auto hardware = graphics.CreateDevice(TDeviceType::Hardware, &window, TPresentParams{});
-    ASSERT_NE(dynamic_cast<TGlDevice*>(hardware.get()), nullptr);
+    ASSERT_NE(dynamic_cast<TGlDevice*>(Drawing(hardware)), nullptr);
     hardware.reset();
     for (TDeviceType type : {TDeviceType::Software, TDeviceType::Reference}) {
         auto device = graphics.CreateDevice(type, &window, TPresentParams{});
-        ASSERT_NE(dynamic_cast<TSoftwareDevice*>(device.get()), nullptr);
+        ASSERT_NE(dynamic_cast<TSoftwareDevice*>(Drawing(device)), nullptr);
         device->Clear(0xFF00FF00u);
         device->Present();
         TPresentParams fullScreen;
@@ -376,9 +387,9 @@ TEST_F(GlDevice, DesktopGraphicsTakesTheSoftwareDeviceOverASoftwareRasterizer) {
     auto device = graphics.CreateDevice(TDeviceType::Hardware, &window, TPresentParams{});
     ASSERT_NE(device, nullptr);
     if (softwareGl) {
-        EXPECT_NE(dynamic_cast<TSoftwareDevice*>(device.get()), nullptr);
+        EXPECT_NE(dynamic_cast<TSoftwareDevice*>(Drawing(device)), nullptr);
     } else {
-        EXPECT_NE(dynamic_cast<TGlDevice*>(device.get()), nullptr);
+        EXPECT_NE(dynamic_cast<TGlDevice*>(Drawing(device)), nullptr);
     }
     device->Clear(0xFF00FF00u);
     device->Present();
@@ -386,5 +397,5 @@ TEST_F(GlDevice, DesktopGraphicsTakesTheSoftwareDeviceOverASoftwareRasterizer) {
     TDesktopGraphics forced(TDeviceChoice::Make("software", true));
     EXPECT_FALSE(forced.WantsOpenGlWindow());
     device = forced.CreateDevice(TDeviceType::Hardware, &window, TPresentParams{});
-    EXPECT_NE(dynamic_cast<TSoftwareDevice*>(device.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TSoftwareDevice*>(Drawing(device)), nullptr);
 }
