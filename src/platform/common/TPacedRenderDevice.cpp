@@ -9,7 +9,7 @@ constexpr double kAssumedRefreshRate = 60.0;
 }  // namespace
 
 TPacedRenderDevice::TPacedRenderDevice(std::unique_ptr<IRenderDevice> inner, TFramePacing pacing)
-    : m_inner(std::move(inner)), m_pacing(std::move(pacing)) {}
+    : TForwardingRenderDevice(std::move(inner)), m_pacing(std::move(pacing)) {}
 
 void TPacedRenderDevice::StartFrame() {
     if (m_frameStarted)
@@ -57,18 +57,18 @@ bool TPacedRenderDevice::ShowNow(double now) {
 void TPacedRenderDevice::Clear(uint32_t argb) {
     StartFrame();
     if (m_shown)
-        m_inner->Clear(argb);
+        Inner().Clear(argb);
 }
 
 bool TPacedRenderDevice::BeginScene() {
     StartFrame();
-    return m_inner->BeginScene();
+    return Inner().BeginScene();
 }
 
 void TPacedRenderDevice::DrawTriangleFan(const TVertex* vertices, int count) {
     StartFrame();
     if (m_shown)
-        m_inner->DrawTriangleFan(vertices, count);
+        Inner().DrawTriangleFan(vertices, count);
 }
 
 void TPacedRenderDevice::Present() {
@@ -77,11 +77,11 @@ void TPacedRenderDevice::Present() {
     if (!m_shown)
         return;
     if (m_pacing.EveryFrame || !m_pacing.Now) {
-        m_inner->Present();
+        Inner().Present();
         return;
     }
     const double before = m_pacing.Now();
-    m_inner->Present();
+    Inner().Present();
     const double after = m_pacing.Now();
     if (after - before >= kWaitingPresent)
         m_refreshSeen = after;

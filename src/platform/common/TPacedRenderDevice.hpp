@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Core/Platform/RenderDevice.hpp"
+#include "platform/common/TForwardingRenderDevice.hpp"
 
 // What the pacing of a window's frames reads from the world. Every function may be empty: no clock
 // shows every frame, no refresh rate counts as 60 Hz, no visibility query counts as shown.
@@ -39,41 +40,14 @@ struct TFramePacing {
 // rules. Such a wait marks a refresh, so once a present has waited the refreshes' times are known, and
 // a frame is shown only when the next refresh comes within a step: its wait then ends before the next
 // frame is due, and the rules keep their 120 steps a second.
-class TPacedRenderDevice : public IRenderDevice {
+class TPacedRenderDevice : public TForwardingRenderDevice {
 public:
     TPacedRenderDevice(std::unique_ptr<IRenderDevice> inner, TFramePacing pacing);
 
-    TDeviceState TestCooperativeLevel() override { return m_inner->TestCooperativeLevel(); }
-    bool Reset(const TPresentParams& params) override { return m_inner->Reset(params); }
-    int BackBufferWidth() const override { return m_inner->BackBufferWidth(); }
-    int BackBufferHeight() const override { return m_inner->BackBufferHeight(); }
-    int MaxTextureWidth() const override { return m_inner->MaxTextureWidth(); }
-
-    std::shared_ptr<ITexture> CreateTexture(int width, int height, TTextureFormat format, const void* texels,
-                                            int pitch) override {
-        return m_inner->CreateTexture(width, height, format, texels, pitch);
-    }
-    std::shared_ptr<ITexture> CreatePictureTexture(int width, int height, const uint32_t* words,
-                                                   int pictureWidth, int pictureHeight) override {
-        return m_inner->CreatePictureTexture(width, height, words, pictureWidth, pictureHeight);
-    }
-
-    void SetTexture(const ITexture* texture) override { m_inner->SetTexture(texture); }
-    void SetSourceBlend(TBlendFactor factor) override { m_inner->SetSourceBlend(factor); }
-    void SetDestBlend(TBlendFactor factor) override { m_inner->SetDestBlend(factor); }
-    TBlendFactor SourceBlend() const override { return m_inner->SourceBlend(); }
-    TBlendFactor DestBlend() const override { return m_inner->DestBlend(); }
-    void SetFiltering(bool linear) override { m_inner->SetFiltering(linear); }
-
     void Clear(uint32_t argb) override;
     bool BeginScene() override;
-    void EndScene() override { m_inner->EndScene(); }
     void DrawTriangleFan(const TVertex* vertices, int count) override;
     void Present() override;
-
-    bool ReadBackBuffer(std::vector<uint32_t>& pixels) override { return m_inner->ReadBackBuffer(pixels); }
-
-    IRenderDevice& Inner() { return *m_inner; }
 
     // A present that took at least this long waited for the display.
     static constexpr double kWaitingPresent = 0.002;
@@ -86,7 +60,6 @@ private:
     void StartFrame();
     bool ShowNow(double now);
 
-    std::unique_ptr<IRenderDevice> m_inner;
     TFramePacing m_pacing;
     bool m_frameStarted = false;
     bool m_shown = true;
