@@ -18,7 +18,8 @@ std::vector<uint8_t> Bmp(int infoSize, int bits, uint32_t compression, std::vect
     } else {
         Put(info, 40, 4), Put(info, 2, 4), Put(info, 2, 4), Put(info, 1, 2), Put(info, bits, 2);
         Put(info, compression, 4), Put(info, static_cast<uint32_t>(data.size()), 4);
-        Put(info, 0, 4), Put(info, 0, 4), Put(info, static_cast<uint32_t>(palette.size()), 4), Put(info, 0, 4);
+        Put(info, 0, 4), Put(info, 0, 4), Put(info, static_cast<uint32_t>(palette.size()), 4),
+            Put(info, 0, 4);
     }
     for (uint32_t c : palette)
         Put(info, c, infoSize == 12 ? 3 : 4);

@@ -23,26 +23,28 @@ std::vector<uint8_t> Xm(uint8_t note) {
     out.push_back(0x1A);
     PutText(out, "fuzz", 20);
     Put(out, 0x0104, 2);
-    Put(out, 276, 4);                                    // header size
-    Put(out, 1, 2), Put(out, 0, 2), Put(out, 1, 2);      // song length, restart, channels
-    Put(out, 1, 2), Put(out, 1, 2), Put(out, 1, 2);      // patterns, instruments, linear frequencies
-    Put(out, 3, 2), Put(out, 125, 2);                    // speed, tempo
+    Put(out, 276, 4);                                // header size
+    Put(out, 1, 2), Put(out, 0, 2), Put(out, 1, 2);  // song length, restart, channels
+    Put(out, 1, 2), Put(out, 1, 2), Put(out, 1, 2);  // patterns, instruments, linear frequencies
+    Put(out, 3, 2), Put(out, 125, 2);                // speed, tempo
     out.push_back(0);
-    out.resize(out.size() + 255, 0);                     // order table
-    Put(out, 9, 4), out.push_back(0), Put(out, 4, 2);    // pattern header: length, packing, rows
+    out.resize(out.size() + 255, 0);                   // order table
+    Put(out, 9, 4), out.push_back(0), Put(out, 4, 2);  // pattern header: length, packing, rows
     const std::vector<uint8_t> rows = {0x83, note, 1, 0x80, 0x81, 97, 0x80};
     Put(out, static_cast<uint32_t>(rows.size()), 2);
     out.insert(out.end(), rows.begin(), rows.end());
-    Put(out, 263, 4);                                    // instrument header size
+    Put(out, 263, 4);  // instrument header size
     PutText(out, "sine", 22);
-    out.push_back(0), Put(out, 1, 2), Put(out, 40, 4);   // type, samples, sample header size
-    out.resize(out.size() + 96 + 48 + 48, 0);            // keymap and envelopes
-    out.resize(out.size() + 14, 0);                      // envelope counts, points, types, vibrato
-    Put(out, 0x400, 2);                                  // fadeout
-    out.resize(out.size() + 22, 0);                      // reserved up to the header size
-    const std::vector<int8_t> sine = {0, 49, 90, 117, 127, 117, 90, 49, 0, -49, -90, -117, -127, -117, -90, -49};
+    out.push_back(0), Put(out, 1, 2), Put(out, 40, 4);  // type, samples, sample header size
+    out.resize(out.size() + 96 + 48 + 48, 0);           // keymap and envelopes
+    out.resize(out.size() + 14, 0);                     // envelope counts, points, types, vibrato
+    Put(out, 0x400, 2);                                 // fadeout
+    out.resize(out.size() + 22, 0);                     // reserved up to the header size
+    const std::vector<int8_t> sine = {0, 49,  90,  117,  127,  117,  90,  49,
+                                      0, -49, -90, -117, -127, -117, -90, -49};
     Put(out, static_cast<uint32_t>(sine.size()), 4), Put(out, 0, 4), Put(out, 16, 4);
-    out.push_back(64), out.push_back(0), out.push_back(1), out.push_back(128), out.push_back(0), out.push_back(0);
+    out.push_back(64), out.push_back(0), out.push_back(1), out.push_back(128), out.push_back(0),
+        out.push_back(0);
     PutText(out, "wave", 22);
     int8_t last = 0;
     for (int8_t v : sine) {

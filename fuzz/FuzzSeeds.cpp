@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
         char name[32];
         std::snprintf(name, sizeof name, "/seed-%02zu", i);
         std::ofstream file(std::string(folder) + name, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(seeds[i].data()), static_cast<std::streamsize>(seeds[i].size()));
+        file.write(reinterpret_cast<const char*>(seeds[i].data()),
+                   static_cast<std::streamsize>(seeds[i].size()));
         if (!file) {
             std::fprintf(stderr, "cannot write the seeds into %s\n", folder);
             std::exit(1);

@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {
-    const char* const lines[] = {"OK|1.0|Zarnix|600|0123456789abcdef0123456789abcdef|", "OK|a|b|c|d|e", "OK|a", "OK",
-                                 "ERROR", ""};
+    const char* const lines[] = {
+        "OK|1.0|Zarnix|600|0123456789abcdef0123456789abcdef|", "OK|a|b|c|d|e", "OK|a", "OK", "ERROR", ""};
     std::vector<std::vector<uint8_t>> seeds;
-    for (const char* line : lines) seeds.emplace_back(line, line + std::char_traits<char>::length(line));
+    for (const char* line : lines)
+        seeds.emplace_back(line, line + std::char_traits<char>::length(line));
     return seeds;
 }

@@ -55,5 +55,6 @@ std::vector<std::vector<uint8_t>> FuzzSeeds() {
         ramp8.push_back(static_cast<uint8_t>(i * 8));
         Put(ramp16, static_cast<uint32_t>(i * 2000 - 32000), 2);
     }
-    return {Wav(1, 22050, 16, ramp16), Wav(2, 11025, 8, ramp8), Wav(1, 44100, 8, {}), Wav(2, 8000, 16, {1, 2})};
+    return {Wav(1, 22050, 16, ramp16), Wav(2, 11025, 8, ramp8), Wav(1, 44100, 8, {}),
+            Wav(2, 8000, 16, {1, 2})};
 }

@@ -35,7 +35,8 @@ public:
     // In one transaction: if token was issued, is unused and has not expired at now, marks it used and
     // stores score; returns whether it did. Each token stores at most one score, however many threads
     // or server processes race for it.
-    [[nodiscard]] virtual bool StoreWithToken(const std::string& token, int64_t now, const TStoredScore& score) = 0;
+    [[nodiscard]] virtual bool StoreWithToken(const std::string& token, int64_t now,
+                                              const TStoredScore& score) = 0;
 
     // If token was issued, is unused and has not expired at now, marks it used without storing
     // anything; returns whether it did.

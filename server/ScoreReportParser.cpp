@@ -6,8 +6,12 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsTokenCharacter(char c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsTokenCharacter(char c) {
+    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 bool IsPrintable(char c) {
     const auto code = static_cast<unsigned char>(c);
@@ -21,9 +25,8 @@ std::optional<std::size_t> ParseMiddle(std::string_view rest, TScoreReportFields
     if (scoreEnd == std::string_view::npos)
         return std::nullopt;
     const std::string_view score = rest.substr(0, scoreEnd);
-    if (score.empty() || score.size() > 12 || !std::all_of(score.begin(), score.end(), [](char c) {
-            return IsDigit(c) || c == '-';
-        }))
+    if (score.empty() || score.size() > 12 ||
+        !std::all_of(score.begin(), score.end(), [](char c) { return IsDigit(c) || c == '-'; }))
         return std::nullopt;
     at = scoreEnd;
     if (rest.substr(at, 5) != "|key=" || rest.size() < at + 6)
@@ -34,7 +37,8 @@ std::optional<std::size_t> ParseMiddle(std::string_view rest, TScoreReportFields
         return std::nullopt;
     at += 3;
     std::size_t tokenEnd = at;
-    while (tokenEnd < rest.size() && IsTokenCharacter(rest[tokenEnd]) && tokenEnd - at < TReportLimits::MaxTokenLength)
+    while (tokenEnd < rest.size() && IsTokenCharacter(rest[tokenEnd]) &&
+           tokenEnd - at < TReportLimits::MaxTokenLength)
         ++tokenEnd;
     if (rest.substr(tokenEnd, 5) != "|add=")
         return std::nullopt;
@@ -45,7 +49,8 @@ std::optional<std::size_t> ParseMiddle(std::string_view rest, TScoreReportFields
 }
 
 std::string WithoutTrailingPercent(std::string text) {
-    while (!text.empty() && text.back() == '%') text.pop_back();
+    while (!text.empty() && text.back() == '%')
+        text.pop_back();
     return text;
 }
 
@@ -68,8 +73,8 @@ std::optional<TScoreReportFields> ParseScoreReport(std::string_view encoded) {
 
     // The name ends at the first "|score=" after which the strict middle fields follow.
     TScoreReportFields fields;
-    for (std::size_t scoreAt = report.find("|score=", Head.size()); scoreAt != std::string::npos && scoreAt < z;
-         scoreAt = report.find("|score=", scoreAt + 1)) {
+    for (std::size_t scoreAt = report.find("|score=", Head.size());
+         scoreAt != std::string::npos && scoreAt < z; scoreAt = report.find("|score=", scoreAt + 1)) {
         const std::string_view rest = std::string_view(report).substr(scoreAt + 7, z - (scoreAt + 7));
         if (const std::optional<std::size_t> textAt = ParseMiddle(rest, fields)) {
             fields.Name = report.substr(Head.size(), scoreAt - Head.size());
@@ -85,7 +90,8 @@ TReportVerdict ValidateReport(const TScoreReportFields& fields, char key, TValid
         return TReportVerdict::WrongKey;
 
     const std::string name = WithoutTrailingPercent(fields.Name);
-    if (name.empty() || name.size() > TReportLimits::MaxNameLength || !std::all_of(name.begin(), name.end(), IsPrintable) ||
+    if (name.empty() || name.size() > TReportLimits::MaxNameLength ||
+        !std::all_of(name.begin(), name.end(), IsPrintable) ||
         name.find_first_not_of(' ') == std::string::npos)
         return TReportVerdict::BadName;
 

@@ -33,7 +33,8 @@ using TResult = std::unique_ptr<PGresult, TResultDeleter>;
 TResult Run(PGconn* conn, const char* sql, const std::vector<std::string>& params = {},
             ExecStatusType expected = PGRES_COMMAND_OK) {
     std::vector<const char*> values;
-    for (const std::string& p : params) values.push_back(p.c_str());
+    for (const std::string& p : params)
+        values.push_back(p.c_str());
     TResult result(PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
                                 nullptr, 0));
     if (!result || PQresultStatus(result.get()) != expected)
@@ -89,21 +90,24 @@ TPostgresScoreStore::TPostgresScoreStore(const std::string& conninfo, int connec
             if (PQstatus(conn) != CONNECTION_OK)
                 throw TStoreError(std::string("cannot connect to PostgreSQL: ") + PQerrorMessage(conn));
             // "Already exists, skipping" notices are not news on every start.
-            PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+            PQsetNoticeProcessor(
+                conn, [](void*, const char*) {}, nullptr);
         }
         // Several statements in one go: no parameters, so the simple protocol.
         TResult made(PQexec(m_all.front(), Schema));
         if (!made || PQresultStatus(made.get()) != PGRES_COMMAND_OK)
             throw TStoreError(std::string("postgresql schema: ") + PQerrorMessage(m_all.front()));
     } catch (...) {
-        for (PGconn* conn : m_all) PQfinish(conn);
+        for (PGconn* conn : m_all)
+            PQfinish(conn);
         throw;
     }
     m_idle = m_all;
 }
 
 TPostgresScoreStore::~TPostgresScoreStore() {
-    for (PGconn* conn : m_all) PQfinish(conn);
+    for (PGconn* conn : m_all)
+        PQfinish(conn);
 }
 
 void TPostgresScoreStore::IssueToken(const std::string& token, int64_t expiresAt) {
@@ -118,8 +122,9 @@ bool TPostgresScoreStore::StoreWithToken(const std::string& token, int64_t now, 
     Run(conn, "BEGIN");
     try {
         // The row lock taken by this UPDATE makes a racing transaction wait and then find the token used.
-        TResult use = Run(conn, "UPDATE tokens SET used = TRUE WHERE token = $1 AND NOT used AND expires_at > $2",
-                          {token, std::to_string(now)});
+        TResult use =
+            Run(conn, "UPDATE tokens SET used = TRUE WHERE token = $1 AND NOT used AND expires_at > $2",
+                {token, std::to_string(now)});
         const bool fresh = std::string(PQcmdTuples(use.get())) == "1";
         if (fresh) {
             Run(conn, "INSERT INTO scores (name, score, text, created_at) VALUES ($1, $2, $3, $4)",
@@ -143,9 +148,10 @@ bool TPostgresScoreStore::SpendToken(const std::string& token, int64_t now) {
 
 std::vector<TStoredScore> TPostgresScoreStore::TopScores(int64_t offset, int count) {
     TLease conn(*this);
-    TResult rows = Run(conn.Get(),
-                       "SELECT name, score, text, created_at FROM scores ORDER BY score DESC, id LIMIT $1 OFFSET $2",
-                       {std::to_string(count), std::to_string(offset)}, PGRES_TUPLES_OK);
+    TResult rows =
+        Run(conn.Get(),
+            "SELECT name, score, text, created_at FROM scores ORDER BY score DESC, id LIMIT $1 OFFSET $2",
+            {std::to_string(count), std::to_string(offset)}, PGRES_TUPLES_OK);
     std::vector<TStoredScore> scores;
     for (int i = 0; i < PQntuples(rows.get()); ++i) {
         scores.push_back({PQgetvalue(rows.get(), i, 0), std::stoll(PQgetvalue(rows.get(), i, 1)),

@@ -24,7 +24,8 @@ public:
     TPostgresScoreStore& operator=(const TPostgresScoreStore&) = delete;
 
     void IssueToken(const std::string& token, int64_t expiresAt) override;
-    [[nodiscard]] bool StoreWithToken(const std::string& token, int64_t now, const TStoredScore& score) override;
+    [[nodiscard]] bool StoreWithToken(const std::string& token, int64_t now,
+                                      const TStoredScore& score) override;
     [[nodiscard]] bool SpendToken(const std::string& token, int64_t now) override;
     std::vector<TStoredScore> TopScores(int64_t offset, int count) override;
     int64_t ScoreCount() override;

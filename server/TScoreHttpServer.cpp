@@ -24,7 +24,8 @@ std::string ClientAddress(const httplib::Request& request, bool trustProxy) {
         // Only the proxy's entry can be trusted: it appends to the last line (or adds a line of its
         // own); every line and entry before it is whatever the client sent.
         const std::string forwarded = request.get_header_value("X-Forwarded-For", lines - 1);
-        std::string last = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
+        std::string last =
+            forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
         last.erase(0, last.find_first_not_of(' '));
         last.erase(last.find_last_not_of(' ') + 1);
         if (!last.empty() && last.size() <= 64)
@@ -117,7 +118,9 @@ TScoreHttpServer::TScoreHttpServer(TScoreService& service, THttpOptions options,
     server.Get("/zarnix.css", [](const httplib::Request&, httplib::Response& response) {
         Send(response, TScoreService::Stylesheet());
     });
-    server.Get("/", [](const httplib::Request&, httplib::Response& response) { Send(response, TScoreService::HomePage()); });
+    server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        Send(response, TScoreService::HomePage());
+    });
 
     server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         double ms = 0;
@@ -125,15 +128,18 @@ TScoreHttpServer::TScoreHttpServer(TScoreService& service, THttpOptions options,
             ms = std::chrono::duration<double, std::milli>(TSteady::now() - RequestStart).count();
         char timing[32];
         std::snprintf(timing, sizeof timing, "%.1fms", ms);
-        Log(UtcNow() + " " + LogSafe(ClientAddress(request, m_options.TrustProxy)) + " \"" + LogSafe(request.method) +
-            " " + LogSafe(request.target) + "\" " + std::to_string(response.status) + " " +
-            std::to_string(response.body.size()) + " " + timing + (RequestNote.empty() ? "" : " " + LogSafe(RequestNote)));
+        Log(UtcNow() + " " + LogSafe(ClientAddress(request, m_options.TrustProxy)) + " \"" +
+            LogSafe(request.method) + " " + LogSafe(request.target) + "\" " +
+            std::to_string(response.status) + " " + std::to_string(response.body.size()) + " " + timing +
+            (RequestNote.empty() ? "" : " " + LogSafe(RequestNote)));
         RequestStart = {};
         RequestNote.clear();
     });
 }
 
-TScoreHttpServer::~TScoreHttpServer() { Stop(); }
+TScoreHttpServer::~TScoreHttpServer() {
+    Stop();
+}
 
 bool TScoreHttpServer::Bind() {
     if (m_options.Port == 0) {
@@ -150,9 +156,13 @@ bool TScoreHttpServer::Bind() {
     return true;
 }
 
-void TScoreHttpServer::Run() { m_server->listen_after_bind(); }
+void TScoreHttpServer::Run() {
+    m_server->listen_after_bind();
+}
 
-void TScoreHttpServer::Stop() { m_server->stop(); }
+void TScoreHttpServer::Stop() {
+    m_server->stop();
+}
 
 std::string TScoreHttpServer::ServeWithoutSocket(std::string_view incoming, const std::string& peerAddress) {
     return m_server->ServeBytes(incoming, peerAddress);

@@ -19,9 +19,13 @@ TServiceReply Plain(int status, std::string body, std::string note) {
     return reply;
 }
 
-TServiceReply BadRequest(std::string note) { return Plain(400, "", "bad-request:" + note); }
+TServiceReply BadRequest(std::string note) {
+    return Plain(400, "", "bad-request:" + note);
+}
 
-std::size_t CountOf(const TQueryParams& params, const char* key) { return params.count(key); }
+std::size_t CountOf(const TQueryParams& params, const char* key) {
+    return params.count(key);
+}
 
 const std::string* ValueOf(const TQueryParams& params, const char* key) {
     const auto it = params.find(key);
@@ -39,7 +43,9 @@ TScoreService::TScoreService(IScoreStore& store, TServiceOptions options, TClock
       m_versionLimit(options.VersionsPerMinute) {}
 
 int64_t TScoreService::SystemSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string TScoreService::RandomToken() {
@@ -92,7 +98,8 @@ TServiceReply TScoreService::Version(const std::string& address) {
 
     const std::string token = m_tokens();
     m_store.IssueToken(token, now + m_options.TokenLifetime);
-    return Plain(200, "OK|1.0|Zarnix|" + std::to_string(m_options.TokenLifetime) + "|" + token + "|", "token");
+    return Plain(200, "OK|1.0|Zarnix|" + std::to_string(m_options.TokenLifetime) + "|" + token + "|",
+                 "token");
 }
 
 TServiceReply TScoreService::Report(const std::string& address, const TQueryParams& params) {

@@ -51,7 +51,8 @@ public:
     int64_t Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(m_stmt, column))) : std::string();
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(m_stmt, column)))
+                    : std::string();
     }
 
 private:
@@ -85,7 +86,9 @@ TSqliteScoreStore::TSqliteScoreStore(const std::string& path) {
     }
 }
 
-TSqliteScoreStore::~TSqliteScoreStore() { sqlite3_close(m_db); }
+TSqliteScoreStore::~TSqliteScoreStore() {
+    sqlite3_close(m_db);
+}
 
 void TSqliteScoreStore::Exec(const char* sql) {
     char* error = nullptr;
@@ -110,7 +113,8 @@ bool TSqliteScoreStore::StoreWithToken(const std::string& token, int64_t now, co
         use.Bind(1, token).Bind(2, now).Step();
         const bool fresh = sqlite3_changes(m_db) == 1;
         if (fresh) {
-            TStatement insert(m_db, "INSERT INTO scores (name, score, text, created_at) VALUES (?1, ?2, ?3, ?4)");
+            TStatement insert(m_db,
+                              "INSERT INTO scores (name, score, text, created_at) VALUES (?1, ?2, ?3, ?4)");
             insert.Bind(1, score.Name).Bind(2, score.Score).Bind(3, score.Text).Bind(4, score.Time).Step();
         }
         Exec("COMMIT");
@@ -130,11 +134,12 @@ bool TSqliteScoreStore::SpendToken(const std::string& token, int64_t now) {
 
 std::vector<TStoredScore> TSqliteScoreStore::TopScores(int64_t offset, int count) {
     std::lock_guard lock(m_mutex);
-    TStatement select(m_db,
-                      "SELECT name, score, text, created_at FROM scores ORDER BY score DESC, id LIMIT ?1 OFFSET ?2");
+    TStatement select(
+        m_db, "SELECT name, score, text, created_at FROM scores ORDER BY score DESC, id LIMIT ?1 OFFSET ?2");
     select.Bind(1, static_cast<int64_t>(count)).Bind(2, offset);
     std::vector<TStoredScore> rows;
-    while (select.Step()) rows.push_back({select.Text(0), select.Int(1), select.Text(2), select.Int(3)});
+    while (select.Step())
+        rows.push_back({select.Text(0), select.Int(1), select.Text(2), select.Int(3)});
     return rows;
 }
 

@@ -79,11 +79,21 @@ std::string HtmlEscape(std::string_view text) {
             continue;
         }
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
             default:
                 if (code < 0x20 || code == 0x7F)
                     out += "\xEF\xBF\xBD";
@@ -103,14 +113,16 @@ std::string WorldPageHtml(int page, const std::vector<TStoredScore>& rows, int64
     if (rows.empty()) {
         html += "<p class=\"empty\">No scores here yet.</p>\n";
     } else {
-        html += "<table>\n<thead><tr><th class=\"rank\">#</th><th>Name</th><th class=\"score\">Score</th>"
-                "<th class=\"text\">Text</th><th class=\"date\">Date</th></tr></thead>\n<tbody>\n";
+        html +=
+            "<table>\n<thead><tr><th class=\"rank\">#</th><th>Name</th><th class=\"score\">Score</th>"
+            "<th class=\"text\">Text</th><th class=\"date\">Date</th></tr></thead>\n<tbody>\n";
         int64_t rank = static_cast<int64_t>(page - 1) * WorldPageSize;
         for (const TStoredScore& row : rows) {
             ++rank;
-            html += "<tr><td class=\"rank\">" + std::to_string(rank) + "</td><td class=\"name\">" + HtmlEscape(row.Name) +
-                    "</td><td class=\"score\">" + std::to_string(row.Score) + "</td><td class=\"text\">" +
-                    HtmlEscape(row.Text) + "</td><td class=\"date\">" + DateOf(row.Time) + "</td></tr>\n";
+            html += "<tr><td class=\"rank\">" + std::to_string(rank) + "</td><td class=\"name\">" +
+                    HtmlEscape(row.Name) + "</td><td class=\"score\">" + std::to_string(row.Score) +
+                    "</td><td class=\"text\">" + HtmlEscape(row.Text) + "</td><td class=\"date\">" +
+                    DateOf(row.Time) + "</td></tr>\n";
         }
         html += "</tbody>\n</table>\n";
     }
@@ -133,10 +145,11 @@ std::string HomePageHtml() {
     std::string html = Head;
     html += "Zarnix";
     html += HeadEnd;
-    html += "<header><h1><span class=\"logo\">ZARNIX</span></h1></header>\n<main>\n"
-            "<p>A vertically scrolling space shooter. Fly up, shoot what comes down, collect the prizes.</p>\n"
-            "<p><a href=\"/cgi/version.pl?prg=Zarnix&amp;show&amp;type=0\">World high scores &rarr;</a></p>\n"
-            "</main>\n</body>\n</html>\n";
+    html +=
+        "<header><h1><span class=\"logo\">ZARNIX</span></h1></header>\n<main>\n"
+        "<p>A vertically scrolling space shooter. Fly up, shoot what comes down, collect the prizes.</p>\n"
+        "<p><a href=\"/cgi/version.pl?prg=Zarnix&amp;show&amp;type=0\">World high scores &rarr;</a></p>\n"
+        "</main>\n</body>\n</html>\n";
     return html;
 }
 

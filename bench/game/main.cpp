@@ -29,7 +29,8 @@ TInputScript WanderingScript(int frames) {
     std::istringstream in(text.str());
     TInputScript script;
     std::string error;
-    if (!script.Parse(in, error)) std::fprintf(stderr, "script: %s\n", error.c_str());
+    if (!script.Parse(in, error))
+        std::fprintf(stderr, "script: %s\n", error.c_str());
     return script;
 }
 
@@ -69,7 +70,8 @@ TGameFigures PlayOneGame(uint64_t seed, int frameLimit) {
     while (figures.Frames < frameLimit && InGame(Game.GameState)) {
         run.StepFrame();
         ++figures.Frames;
-        if (InGame(Game.GameState)) figures.Stage = Game.Stage;
+        if (InGame(Game.GameState))
+            figures.Stage = Game.Stage;
     }
     figures.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     figures.Ended = !InGame(Game.GameState);
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
         totalFrames += f.Frames;
         totalSeconds += f.Seconds;
     }
-    std::printf("whole games without drawing: %ld frames in %.2f s, %.0f frames/s (goal 10000)\n", totalFrames,
-                totalSeconds, static_cast<double>(totalFrames) / totalSeconds);
+    std::printf("whole games without drawing: %ld frames in %.2f s, %.0f frames/s (goal 10000)\n",
+                totalFrames, totalSeconds, static_cast<double>(totalFrames) / totalSeconds);
     return 0;
 }

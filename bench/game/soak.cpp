@@ -41,7 +41,8 @@ void StartGame(TForm1& form) {
 bool AnswerTheMenus(TForm1& form) {
     switch (Game.GameState) {
         case TGameState::GameOver:
-            if (Game.NameEntryActive && !Game.GameOverIntro) form.GameOverToMenu();
+            if (Game.NameEntryActive && !Game.GameOverIntro)
+                form.GameOverToMenu();
             return false;
         case TGameState::HighScores:
             form.LeaveState(TGameState::HighScores);
@@ -83,20 +84,21 @@ int main(int argc, char** argv) {
         run.StepFrame();
         bestStage = std::max(bestStage, Game.Stage);
         bestScore = std::max(bestScore, Game.Score);
-        if (AnswerTheMenus(run.Form())) ++games;
+        if (AnswerTheMenus(run.Form()))
+            ++games;
         if (frame % kReportEvery == 0) {
             const auto now = std::chrono::steady_clock::now();
             std::printf("%5.0f min of play: %.0f frames/s, resident %.1f MB, game %d at stage %d\n",
                         static_cast<double>(frame) / kFramesPerSecond / 60,
-                        kReportEvery / std::chrono::duration<double>(now - lap).count(), ResidentMegabytes(), games,
-                        Game.Stage);
+                        kReportEvery / std::chrono::duration<double>(now - lap).count(), ResidentMegabytes(),
+                        games, Game.Stage);
             lap = now;
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double endMegabytes = ResidentMegabytes();
-    std::printf("end: %ld frames in %.1f s, %.0f frames/s; resident %.1f MB (start %.1f MB, %+.1f MB)\n", frames,
-                seconds, static_cast<double>(frames) / seconds, endMegabytes, startMegabytes,
+    std::printf("end: %ld frames in %.1f s, %.0f frames/s; resident %.1f MB (start %.1f MB, %+.1f MB)\n",
+                frames, seconds, static_cast<double>(frames) / seconds, endMegabytes, startMegabytes,
                 endMegabytes - startMegabytes);
     std::printf("%d games, best stage %d, best score %d\n", games, bestStage, bestScore);
     return 0;

@@ -35,7 +35,8 @@ class TOffscreenGlGraphics : public THeadlessGraphics {
 public:
     std::unique_ptr<IRenderDevice> CreateDevice(TDeviceType type, IWindow* window,
                                                 const TPresentParams& params) override {
-        if (type != TDeviceType::Hardware) return THeadlessGraphics::CreateDevice(type, window, params);
+        if (type != TDeviceType::Hardware)
+            return THeadlessGraphics::CreateDevice(type, window, params);
         std::unique_ptr<IRenderDevice> device = TGlDevice::CreateOffscreen(params);
         Made = Made || device != nullptr;
         return device;
@@ -55,7 +56,8 @@ struct TLcg {
 void TopUp(TVeltoSprite& engine, TLcg& lcg) {
     int bullets = 0, flashes = 0;
     for (const TSprite* sprite : engine.SpriteList()) {
-        if (sprite->Dead()) continue;
+        if (sprite->Dead())
+            continue;
         bullets += dynamic_cast<const TPlayerPula*>(sprite) != nullptr;
         flashes += dynamic_cast<const TShootFire*>(sprite) != nullptr;
     }
@@ -64,7 +66,8 @@ void TopUp(TVeltoSprite& engine, TLcg& lcg) {
         const int y = lcg.Next(600);
         new TPlayerPula(engine, x, y, 1 + lcg.Next(3), 0);
     }
-    for (; flashes < kFlashes; ++flashes) new TShootFire(engine, 0, 0, lcg.Next(2) == 0, 1);
+    for (; flashes < kFlashes; ++flashes)
+        new TShootFire(engine, 0, 0, lcg.Next(2) == 0, 1);
 }
 
 struct TFigures {
@@ -87,7 +90,8 @@ TFigures Measure(bool openGl, int frames) {
     THeadlessRun run(std::move(options));
     run.Start();
     TFigures figures;
-    if (openGl && !(graphics && graphics->Made)) return figures;
+    if (openGl && !(graphics && graphics->Made))
+        return figures;
     figures.Available = true;
     TVeltoSprite& engine = *run.Form().VeltoSprite1;
     TLcg lcg;
@@ -96,7 +100,8 @@ TFigures Measure(bool openGl, int frames) {
         TopUp(engine, lcg);
         const std::clock_t start = std::clock();
         run.StepFrame();
-        if (frame >= kWarmUpFrames) spent += std::clock() - start;
+        if (frame >= kWarmUpFrames)
+            spent += std::clock() - start;
     }
     figures.CpuMsPerFrame = 1000.0 * static_cast<double>(spent) / CLOCKS_PER_SEC / frames;
     figures.Sprites = engine.Count();

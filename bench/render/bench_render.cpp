@@ -44,7 +44,8 @@ std::vector<uint32_t> Picture(int w, int h, int pictureW, int pictureH, bool alp
 
 // One corner set as the image list makes it: left and top edges out by half a pixel, turned by
 // angle degrees about the tile's centre.
-void DrawTile(IRenderDevice& d, float x, float y, float w, float h, float uMax, float vMax, double angle = 0) {
+void DrawTile(IRenderDevice& d, float x, float y, float w, float h, float uMax, float vMax,
+              double angle = 0) {
     const float xs[4] = {x - 0.5f, x + w, x + w, x - 0.5f}, ys[4] = {y - 0.5f, y - 0.5f, y + h, y + h};
     const float us[4] = {0, uMax, uMax, 0}, vs[4] = {0, 0, vMax, vMax};
     const double a = angle * M_PI / 180, cx = x + w / 2, cy = y + h / 2;
@@ -177,8 +178,10 @@ int main(int argc, char** argv) {
         const TFigures opengl = gl ? Measure(*gl, kind.Scene, seconds) : TFigures{};
         Row(glName, opengl);
         if (opengl.Available) {
-            std::printf("  software device vs OpenGL: %.1fx less processor time (goal >= 3x), %.1fx less wall clock\n",
-                        opengl.CpuMs / software.CpuMs, opengl.WallMs / software.WallMs);
+            std::printf(
+                "  software device vs OpenGL: %.1fx less processor time (goal >= 3x), %.1fx less wall "
+                "clock\n",
+                opengl.CpuMs / software.CpuMs, opengl.WallMs / software.WallMs);
         }
     }
 
@@ -192,7 +195,8 @@ int main(int argc, char** argv) {
     const TFigures oneBand = MeasureSoftware(sprites, seconds, best, 1);
     const TFigures plain = MeasureSoftware(sprites, seconds, TSimdLevel::Plain, 1);
     std::printf("alpha-blended sprite pixel (64 x 64 sprites, screen colour 254), processor time:\n");
-    std::printf("  software device %.2f ns (goal <= 1.5 ns); one band %.2f ns; one band, plain loops %.2f ns\n",
-                cost.CpuMs * 1e6 / pixels, oneBand.CpuMs * 1e6 / pixels, plain.CpuMs * 1e6 / pixels);
+    std::printf(
+        "  software device %.2f ns (goal <= 1.5 ns); one band %.2f ns; one band, plain loops %.2f ns\n",
+        cost.CpuMs * 1e6 / pixels, oneBand.CpuMs * 1e6 / pixels, plain.CpuMs * 1e6 / pixels);
     return 0;
 }

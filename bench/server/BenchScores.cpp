@@ -7,6 +7,7 @@
 //
 // Clients and server share the machine, so the figures are for both together. Rate limits are off
 // (every client comes from 127.0.0.1).
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,7 +17,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "OpenScoreStore.hpp"
@@ -38,7 +38,8 @@ struct TClientResult {
 double Percentile(std::vector<double>& sorted, double p) {
     if (sorted.empty())
         return 0;
-    const std::size_t index = std::min(sorted.size() - 1, static_cast<std::size_t>(p / 100.0 * sorted.size()));
+    const std::size_t index =
+        std::min(sorted.size() - 1, static_cast<std::size_t>(p / 100.0 * sorted.size()));
     return sorted[index];
 }
 
@@ -116,7 +117,8 @@ int main(int argc, char** argv) {
                 }
             });
         }
-        for (std::thread& t : threads) t.join();
+        for (std::thread& t : threads)
+            t.join();
         const double elapsed = std::chrono::duration<double>(TClock::now() - start).count();
         server.Stop();
         serverThread.join();
@@ -131,12 +133,13 @@ int main(int argc, char** argv) {
         }
         std::sort(latencies.begin(), latencies.end());
         const int64_t stored = store->ScoreCount() - before;
-        std::printf("score server load: %d clients x %d s, version + report per round, %s store\n", clients, seconds,
-                    IsPostgresConnection(database) ? "PostgreSQL" : "SQLite");
+        std::printf("score server load: %d clients x %d s, version + report per round, %s store\n", clients,
+                    seconds, IsPostgresConnection(database) ? "PostgreSQL" : "SQLite");
         std::printf("  requests        %zu in %.1f s = %.0f requests/s\n", latencies.size(), elapsed,
                     static_cast<double>(latencies.size()) / elapsed);
         std::printf("  latency ms      p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", Percentile(latencies, 50),
-                    Percentile(latencies, 90), Percentile(latencies, 99), latencies.empty() ? 0.0 : latencies.back());
+                    Percentile(latencies, 90), Percentile(latencies, 99),
+                    latencies.empty() ? 0.0 : latencies.back());
         std::printf("  reports         accepted %lld, refused %lld, failed %lld\n",
                     static_cast<long long>(total.Accepted), static_cast<long long>(total.Refused),
                     static_cast<long long>(total.Failed));

@@ -36,7 +36,8 @@ protected:
     TPlayer& Ship() { return *Game.Player; }
     TVeltoSprite& Engine() { return *m_run->Form().VeltoSprite1; }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) m_run->StepFrame();
+        for (int i = 0; i < frames; ++i)
+            m_run->StepFrame();
     }
 
     // Every live sprite of class T, in Z order.
@@ -44,7 +45,8 @@ protected:
     std::vector<T*> SpritesOf() {
         std::vector<T*> found;
         for (TSprite* sprite : Engine().SpriteList()) {
-            if (auto* typed = dynamic_cast<T*>(sprite); typed && !sprite->Dead()) found.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(sprite); typed && !sprite->Dead())
+                found.push_back(typed);
         }
         return found;
     }

@@ -12,7 +12,9 @@ inline TWindowEvents LoggingWindowEvents(std::vector<std::string>& log) {
     events.KeyDown = [&log](int vk) { log.push_back("down " + std::to_string(vk)); };
     events.KeyUp = [&log](int vk) { log.push_back("up " + std::to_string(vk)); };
     events.Char = [&log](char32_t ch) { log.push_back("char " + std::to_string(ch)); };
-    events.MouseMove = [&log](int x, int y) { log.push_back("move " + std::to_string(x) + "," + std::to_string(y)); };
+    events.MouseMove = [&log](int x, int y) {
+        log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    };
     events.MouseButton = [&log](TMouseButton b, bool down, int x, int y) {
         log.push_back(std::string(down ? "press " : "release ") + std::to_string(static_cast<int>(b)) + " " +
                       std::to_string(x) + "," + std::to_string(y));

@@ -75,7 +75,8 @@ TEST_P(EndToEnd, GameReportIsStoredAndShownInRankOrder) {
 
 TEST_P(EndToEnd, ReplayedReportIsStoredOnce) {
     const std::string token = VersionLineToken(Get("/cgi/version.pl?version&prg=Zarnix").Body);
-    const std::string report = "/cgi/version.pl?hs&prg=Zarnix&inf=" + EncodedScoreReport("Eve", 300, 'K', token, "");
+    const std::string report =
+        "/cgi/version.pl?hs&prg=Zarnix&inf=" + EncodedScoreReport("Eve", 300, 'K', token, "");
     EXPECT_TRUE(Get(report).Ok);
     EXPECT_EQ(Get(report).Status, 403);
     EXPECT_EQ(Store().ScoreCount(), 1);

@@ -10,7 +10,9 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string Encode(const std::string& report) { return EncodeText(PadToMultipleOfFive(report, '0')); }
+std::string Encode(const std::string& report) {
+    return EncodeText(PadToMultipleOfFive(report, '0'));
+}
 
 }  // namespace
 
@@ -46,19 +48,20 @@ TEST(ParseScoreReport, BarsInsideNameAndTextStayThere) {
 TEST(ParseScoreReport, RejectsWhatIsNotAReport) {
     const std::string cases[] = {
         "",
-        "abc",                                                             // foreign characters
-        std::string(600, 'Q'),                                             // too long
-        Encode("type=1|name=Bob|score=1|key=K|p=t|add=|z="),              // another type
-        Encode("type=0|name=Bob|score=12a|key=K|p=t|add=|z="),            // letters in the score
-        Encode("type=0|name=Bob|score=|key=K|p=t|add=|z="),               // no score
-        Encode("type=0|name=Bob|score=1|key=|p=t|add=|z="),               // no key
-        Encode("type=0|name=Bob|score=1|key=K|p=t-1|add=|z="),            // token of odd characters
-        Encode("type=0|name=Bob|score=1|key=K|p=t|add=|z=1"),             // padding that is not "0"
-        Encode("type=0|name=Bob|score=1|key=K|p=t|add=|z=") + "QH7",       // trailing symbols
-        EncodeText("type=0|name=Bob|score=1|key=K|p=t|add=|z="),          // unpadded: decodes with a leading NUL
+        "abc",                                                        // foreign characters
+        std::string(600, 'Q'),                                        // too long
+        Encode("type=1|name=Bob|score=1|key=K|p=t|add=|z="),          // another type
+        Encode("type=0|name=Bob|score=12a|key=K|p=t|add=|z="),        // letters in the score
+        Encode("type=0|name=Bob|score=|key=K|p=t|add=|z="),           // no score
+        Encode("type=0|name=Bob|score=1|key=|p=t|add=|z="),           // no key
+        Encode("type=0|name=Bob|score=1|key=K|p=t-1|add=|z="),        // token of odd characters
+        Encode("type=0|name=Bob|score=1|key=K|p=t|add=|z=1"),         // padding that is not "0"
+        Encode("type=0|name=Bob|score=1|key=K|p=t|add=|z=") + "QH7",  // trailing symbols
+        EncodeText("type=0|name=Bob|score=1|key=K|p=t|add=|z="),      // unpadded: decodes with a leading NUL
         Encode("type=0|name=Bob|score=1|key=K|p=" + std::string(65, 'a') + "|add=|z="),
     };
-    for (const std::string& c : cases) EXPECT_FALSE(ParseScoreReport(c)) << DecodeText(c);
+    for (const std::string& c : cases)
+        EXPECT_FALSE(ParseScoreReport(c)) << DecodeText(c);
 }
 
 TEST(ValidateReport, Rules) {
@@ -69,7 +72,9 @@ TEST(ValidateReport, Rules) {
     } cases[] = {
         {"plain", {"Bob", "1200", "K", "t", ""}, TReportVerdict::Valid},
         {"12 characters", {"Abcdefghijkl", "0", "K", "t", "Abcdefghijkl"}, TReportVerdict::Valid},
-        {"padding removed before counting", {"Abcdefghijkl%%%", "5", "K", "t", "hi%%%"}, TReportVerdict::Valid},
+        {"padding removed before counting",
+         {"Abcdefghijkl%%%", "5", "K", "t", "hi%%%"},
+         TReportVerdict::Valid},
         {"Latin-1 letters", {"J\xF6rg", "5", "K", "t", "\xE9t\xE9"}, TReportVerdict::Valid},
         {"highest score", {"A", "2000000000", "K", "t", ""}, TReportVerdict::Valid},
         {"wrong key", {"Bob", "1", "k", "t", ""}, TReportVerdict::WrongKey},

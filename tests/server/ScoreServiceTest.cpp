@@ -193,13 +193,15 @@ TEST_P(ScoreService, PagesHoldAHundredRanks) {
 
 TEST_P(ScoreService, RateLimitsPerAddressAndMinute) {
     // 8 version lines a minute per address here.
-    for (int i = 0; i < 8; ++i) Token("10.9.9.9");
+    for (int i = 0; i < 8; ++i)
+        Token("10.9.9.9");
     EXPECT_EQ(service->Handle("10.9.9.9", {{"version", ""}, {"prg", "Zarnix"}}).Status, 429);
     EXPECT_EQ(service->Handle("10.9.9.8", {{"version", ""}, {"prg", "Zarnix"}}).Status, 200);
     now += 60;
     const std::string token = Token("10.9.9.9");
     // 5 reports a minute: the sixth is turned away even with a good token.
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Report("QQQQ", "10.9.9.9").Status, 400);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Report("QQQQ", "10.9.9.9").Status, 400);
     EXPECT_EQ(Report(EncodedScoreReport("Bob", 1, 'K', token, ""), "10.9.9.9").Status, 429);
     EXPECT_EQ(Store().ScoreCount(), 0);
 }

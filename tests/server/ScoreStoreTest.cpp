@@ -8,7 +8,9 @@ namespace {
 
 class ScoreStore : public BackendFixture {};
 
-TStoredScore Entry(const std::string& name, int64_t score, int64_t time = 1000) { return {name, score, "", time}; }
+TStoredScore Entry(const std::string& name, int64_t score, int64_t time = 1000) {
+    return {name, score, "", time};
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ TEST_P(ScoreStore, RanksByScoreThenArrival) {
         ASSERT_TRUE(Store().StoreWithToken(token, 1000, s));
     }
     std::vector<std::string> names;
-    for (const TStoredScore& s : Store().TopScores(0, 100)) names.push_back(s.Name);
+    for (const TStoredScore& s : Store().TopScores(0, 100))
+        names.push_back(s.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"top", "first900", "second900", "low", "zero"}));
     const std::vector<TStoredScore> page = Store().TopScores(1, 2);
     ASSERT_EQ(page.size(), 2u);
@@ -70,7 +73,8 @@ TEST_P(ScoreStore, ExpiredTokensAreForgottenAndScoresKept) {
 TEST_P(ScoreStore, RacingThreadsStoreOneScorePerToken) {
     constexpr int Tokens = 40;
     constexpr int Threads = 8;
-    for (int t = 0; t < Tokens; ++t) Store().IssueToken("race" + std::to_string(t), 9999);
+    for (int t = 0; t < Tokens; ++t)
+        Store().IssueToken("race" + std::to_string(t), 9999);
     std::atomic<int> stored{0};
     std::vector<std::thread> threads;
     for (int k = 0; k < Threads; ++k) {
@@ -81,7 +85,8 @@ TEST_P(ScoreStore, RacingThreadsStoreOneScorePerToken) {
             }
         });
     }
-    for (std::thread& t : threads) t.join();
+    for (std::thread& t : threads)
+        t.join();
     EXPECT_EQ(stored.load(), Tokens);
     EXPECT_EQ(Store().ScoreCount(), Tokens);
 }

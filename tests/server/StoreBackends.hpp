@@ -62,5 +62,6 @@ private:
     std::unique_ptr<IScoreStore> m_store;
 };
 
-#define ZARNIX_BOTH_BACKENDS(fixture) \
-    INSTANTIATE_TEST_SUITE_P(Backends, fixture, ::testing::Values(TBackend::Sqlite, TBackend::Postgres), BackendName)
+#define ZARNIX_BOTH_BACKENDS(fixture)                                                                    \
+    INSTANTIATE_TEST_SUITE_P(Backends, fixture, ::testing::Values(TBackend::Sqlite, TBackend::Postgres), \
+                             BackendName)

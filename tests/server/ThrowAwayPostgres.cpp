@@ -56,7 +56,8 @@ TThrowAwayPostgres& TThrowAwayPostgres::Shared() {
 
 TThrowAwayPostgres::~TThrowAwayPostgres() {
     if (m_running)
-        RunTool(m_binDir + "/pg_ctl", {"-D", m_root + "/data", "-m", "immediate", "-w", "stop"}, m_root + "/stop.log");
+        RunTool(m_binDir + "/pg_ctl", {"-D", m_root + "/data", "-m", "immediate", "-w", "stop"},
+                m_root + "/stop.log");
     if (!m_root.empty()) {
         std::error_code error;
         fs::remove_all(m_root, error);
@@ -68,7 +69,8 @@ int TThrowAwayPostgres::RunTool(const std::string& program, const std::vector<st
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
-    for (std::string& a : argv) pointers.push_back(a.data());
+    for (std::string& a : argv)
+        pointers.push_back(a.data());
     pointers.push_back(nullptr);
 
     const pid_t pid = fork();
@@ -131,14 +133,15 @@ bool TThrowAwayPostgres::Start() {
     const std::string data = m_root + "/data";
     const std::string log = m_root + "/postgres.log";
     const std::string initLog = m_root + "/initdb.log";
-    if (RunTool(m_binDir + "/initdb", {"-D", data, "-U", "zarnix", "--auth=trust", "--encoding=UTF8", "--no-sync"},
-                initLog) != 0) {
+    if (RunTool(m_binDir + "/initdb",
+                {"-D", data, "-U", "zarnix", "--auth=trust", "--encoding=UTF8", "--no-sync"}, initLog) != 0) {
         m_problem = "initdb failed as " + user + ": " + ReadFile(initLog);
         return false;
     }
     const std::string options = "-c listen_addresses='' -c unix_socket_directories='" + m_root +
                                 "' -c fsync=off -c full_page_writes=off -c synchronous_commit=off";
-    if (RunTool(m_binDir + "/pg_ctl", {"-D", data, "-o", options, "-l", log, "-w", "-t", "60", "start"}, m_root + "/pg_ctl.log") != 0) {
+    if (RunTool(m_binDir + "/pg_ctl", {"-D", data, "-o", options, "-l", log, "-w", "-t", "60", "start"},
+                m_root + "/pg_ctl.log") != 0) {
         m_problem = "pg_ctl start failed: " + ReadFile(m_root + "/pg_ctl.log") + ReadFile(log);
         return false;
     }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,7 +28,8 @@ namespace {
 const char* const Chromium = "/usr/bin/chromium";
 
 // Runs Chromium headless on url with extra arguments; its standard output, or nullopt after a minute.
-std::optional<std::string> RunChromium(const std::string& url, std::vector<std::string> extra, const fs::path& work) {
+std::optional<std::string> RunChromium(const std::string& url, std::vector<std::string> extra,
+                                       const fs::path& work) {
     std::vector<std::string> args{Chromium,
                                   "--headless",
                                   "--no-sandbox",
@@ -43,7 +44,8 @@ std::optional<std::string> RunChromium(const std::string& url, std::vector<std::
     args.insert(args.end(), extra.begin(), extra.end());
     args.push_back(url);
     std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
 
     const std::string out = (work / "stdout.txt").string();
@@ -98,19 +100,27 @@ TEST(WorldPageInBrowser, ShowsTheTopEntriesInOrder) {
         TSteppedClock clock;
         THeadlessApplication app(clock);
         const TScoreEntry entries[] = {
-            {"Nova", 48250, "gg"},          {"Kestrel", 131700, "stage 14!"}, {"<b>bold</b>", 99999, "<i>"},
-            {"J\xF6rg", 76420, "gr\xFC\xDF"}, {"Ace", 205300, "no hits"},     {"Vega", 12000, ""},
-            {"Orbit", 131700, "tie"},        {"Pixel", 5400, "first try"},   {"Zed", 250, ""},
+            {"Nova", 48250, "gg"},
+            {"Kestrel", 131700, "stage 14!"},
+            {"<b>bold</b>", 99999, "<i>"},
+            {"J\xF6rg", 76420, "gr\xFC\xDF"},
+            {"Ace", 205300, "no hits"},
+            {"Vega", 12000, ""},
+            {"Orbit", 131700, "tie"},
+            {"Pixel", 5400, "first try"},
+            {"Zed", 250, ""},
         };
-        for (const TScoreEntry& entry : entries) SubmitScoreTo(&http, &app, settings, entry);
+        for (const TScoreEntry& entry : entries)
+            SubmitScoreTo(&http, &app, settings, entry);
         ASSERT_EQ(store.ScoreCount(), 9);
 
         const std::string url = settings.WorldScoresUrl();
         const std::optional<std::string> dom = RunChromium(url, {"--dump-dom"}, work);
         ASSERT_TRUE(dom) << "Chromium did not finish";
         // Rank order: highest first, the earlier of two equal scores first; markup in names is text.
-        const char* const order[] = {">Ace<", ">Kestrel<", ">Orbit<", ">&lt;b&gt;bold&lt;/b&gt;<", ">J\xC3\xB6rg<",
-                                     ">Nova<", ">Vega<", ">Pixel<", ">Zed<"};
+        const char* const order[] = {">Ace<",         ">Kestrel<", ">Orbit<", ">&lt;b&gt;bold&lt;/b&gt;<",
+                                     ">J\xC3\xB6rg<", ">Nova<",    ">Vega<",  ">Pixel<",
+                                     ">Zed<"};
         std::size_t last = 0;
         for (const char* name : order) {
             const std::size_t at = dom->find(name, last);
@@ -121,10 +131,12 @@ TEST(WorldPageInBrowser, ShowsTheTopEntriesInOrder) {
 
         const fs::path review = fs::path(ZARNIX_REVIEW_DIR);
         fs::create_directories(review);
-        for (const auto& [file, size] : {std::pair{"world-page.png", "1024,900"}, std::pair{"world-page-phone.png", "390,844"}}) {
+        for (const auto& [file, size] :
+             {std::pair{"world-page.png", "1024,900"}, std::pair{"world-page-phone.png", "390,844"}}) {
             const fs::path shot = review / file;
             fs::remove(shot);
-            ASSERT_TRUE(RunChromium(url, {"--window-size=" + std::string(size), "--screenshot=" + shot.string()}, work));
+            ASSERT_TRUE(RunChromium(
+                url, {"--window-size=" + std::string(size), "--screenshot=" + shot.string()}, work));
             EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 1000) << shot;
         }
         server.Stop();

@@ -15,12 +15,15 @@ TEST(HtmlEscape, MarkupAndBrokenBytesAreDefused) {
         {"caf\xC3\xA9", "caf\xC3\xA9"},
         {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5"},
         {"bad\xC3", "bad\xEF\xBF\xBD"},
-        {"\xC0\xBC", "\xEF\xBF\xBD\xEF\xBF\xBD"},         // overlong "<"
+        {"\xC0\xBC", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong "<"
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
-        {"a\0b\r\n\x7F"s, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a\0b\r\n\x7F"s,
+         "a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(HtmlEscape(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(HtmlEscape(c.in), c.out) << c.in;
 }
 
 TEST(WorldPage, IsAStandalonePageWithTheRows) {

@@ -14,11 +14,12 @@ std::string StageParametersLine() {
          << " MeteorCount=" << Game.MeteorCount << " HazardMode=" << ship.HazardMode
          << " IslandFireMode=" << ship.IslandFireMode << " StationInterval=" << ship.StationInterval
          << " NextStationAt=" << ship.NextStationAt << " StationLimit=" << ship.StationLimit
-         << " StationFirePeriod=" << form.StationFirePeriod << " MegaStationFirePeriod=" << form.MegaStationFirePeriod
-         << " IslandCannons=" << ship.IslandCannons << " IslandFirePeriod=" << form.IslandFirePeriod
-         << " StageLength=" << ship.StageLength << " MegaStationStage=" << ship.MegaStationStage
-         << " MegaStationAt=" << ship.MegaStationAt << " LevelRange=" << ship.LevelRange
-         << " ShipTypeRange=" << ship.ShipTypeRange << " FormationRange=" << ship.FormationRange
-         << " CometLimit=" << ship.CometLimit << " StationsSpawned=" << ship.StationsSpawned;
+         << " StationFirePeriod=" << form.StationFirePeriod
+         << " MegaStationFirePeriod=" << form.MegaStationFirePeriod << " IslandCannons=" << ship.IslandCannons
+         << " IslandFirePeriod=" << form.IslandFirePeriod << " StageLength=" << ship.StageLength
+         << " MegaStationStage=" << ship.MegaStationStage << " MegaStationAt=" << ship.MegaStationAt
+         << " LevelRange=" << ship.LevelRange << " ShipTypeRange=" << ship.ShipTypeRange
+         << " FormationRange=" << ship.FormationRange << " CometLimit=" << ship.CometLimit
+         << " StationsSpawned=" << ship.StationsSpawned;
     return line.str();
 }

@@ -36,9 +36,12 @@ enum class TRole { Ignore, Hazard, Ship, Prize };
 // own side, the prizes and the invisible helpers are safe, and everything else — enemy ships, their
 // bullets and whatever else the stage brings — is taken as harmful.
 TRole RoleOf(const TSprite& sprite) {
-    if (sprite.Dead() || !sprite.Collidable) return TRole::Ignore;
-    if (dynamic_cast<const TPriz*>(&sprite)) return TRole::Prize;
-    if (dynamic_cast<const TEnemyShip*>(&sprite)) return TRole::Ship;
+    if (sprite.Dead() || !sprite.Collidable)
+        return TRole::Ignore;
+    if (dynamic_cast<const TPriz*>(&sprite))
+        return TRole::Prize;
+    if (dynamic_cast<const TEnemyShip*>(&sprite))
+        return TRole::Ship;
     if (dynamic_cast<const TPlayer*>(&sprite) || dynamic_cast<const TPlayerShield*>(&sprite) ||
         dynamic_cast<const TPlayerPula*>(&sprite) || dynamic_cast<const TScanArea*>(&sprite) ||
         dynamic_cast<const TLastWall*>(&sprite) || dynamic_cast<const TCursor*>(&sprite))
@@ -73,9 +76,12 @@ void StepShip(TShipPath& p, const TAutopilotKeys& keys, float width, float heigh
             p.Travel += step;
         }
     }
-    if (p.Y + height < kFloor) p.Y += kSink;
-    if (keys.Vertical < 0 && p.Y > 0) p.Y -= kUpDownSpeed;
-    if (keys.Vertical > 0 && p.Y + height < kFloor) p.Y += kUpDownSpeed;
+    if (p.Y + height < kFloor)
+        p.Y += kSink;
+    if (keys.Vertical < 0 && p.Y > 0)
+        p.Y -= kUpDownSpeed;
+    if (keys.Vertical > 0 && p.Y + height < kFloor)
+        p.Y += kUpDownSpeed;
 }
 
 // Gap between two boxes (0 when they overlap).
@@ -94,7 +100,8 @@ const TAutopilot::TSeen* TAutopilot::Nearest(const TSeen& now, float shift) cons
     const TSeen* nearest = nullptr;
     float nearestDistance = kFarthest;
     for (const TSeen& before : m_seen) {
-        if (before.Type != now.Type || before.Width != now.Width || before.Height != now.Height) continue;
+        if (before.Type != now.Type || before.Width != now.Width || before.Height != now.Height)
+            continue;
         const float distance = std::hypot(now.X - before.X - shift, now.Y - before.Y);
         if (distance < nearestDistance) {
             nearestDistance = distance;
@@ -119,7 +126,8 @@ TAutopilotKeys TAutopilot::Decide(const TVeltoSprite& sprites, const TPlayer& sh
     std::vector<TSeen> seen;
     for (const TSprite* sprite : sprites.SpriteList()) {
         const TRole role = RoleOf(*sprite);
-        if (role == TRole::Ignore) continue;
+        if (role == TRole::Ignore)
+            continue;
         const TSeen now{&typeid(*sprite), sprite->X(), sprite->Y(), sprite->Width(), sprite->Height()};
         TMover m{now.X, now.Y, static_cast<float>(now.Width), static_cast<float>(now.Height), 0, 1, role};
         // Sprites are told apart by kind, size and nearness rather than by address, which a new sprite
@@ -154,11 +162,13 @@ TAutopilotKeys TAutopilot::Decide(const TVeltoSprite& sprites, const TPlayer& sh
             float cost = 0;
             for (int t = 1; t <= kHorizon; ++t) {
                 StepShip(p, keys, width, height, deadZone);
-                if (t % kStep != 0) continue;
+                if (t % kStep != 0)
+                    continue;
                 // Sooner dangers weigh more: there is less time to turn away from them.
                 const float urgency = 1.5f - static_cast<float>(t) / kHorizon;
                 for (const TMover& m : movers) {
-                    if (m.Role == TRole::Prize) continue;
+                    if (m.Role == TRole::Prize)
+                        continue;
                     const float left = m.Left + m.VX * static_cast<float>(t) - p.Shift;
                     const float top = m.Top + m.VY * static_cast<float>(t);
                     const float gap = Gap(p.ScreenX, p.Y, width, height, left, top, m.Width, m.Height);
@@ -194,7 +204,8 @@ TAutopilotKeys TAutopilot::Decide(const TVeltoSprite& sprites, const TPlayer& sh
                 cost += std::abs(centreY - homeY) * 0.2f;
             }
             // Keeping the keys as they are is slightly preferred, so the ship does not shiver.
-            if (!(keys == m_held)) cost += 2;
+            if (!(keys == m_held))
+                cost += 2;
             if (cost < bestCost) {
                 bestCost = cost;
                 best = keys;
@@ -213,7 +224,8 @@ std::vector<TScriptEvent> TAutopilot::Steer(const TVeltoSprite& sprites, const T
     }
     std::vector<TScriptEvent> events;
     auto change = [&events](bool was, bool now, int key) {
-        if (was == now) return;
+        if (was == now)
+            return;
         TScriptEvent e;
         e.Kind = now ? TScriptEvent::TKind::KeyDown : TScriptEvent::TKind::KeyUp;
         e.A = key;

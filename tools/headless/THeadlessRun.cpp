@@ -75,8 +75,10 @@ void THeadlessRun::Start() {
     RandomSeed(m_options.Seed);
     m_form->DoShow();
     m_frame = 0;
-    if (m_options.Autopilot) m_autopilot = std::make_unique<TAutopilot>(m_options.AutopilotSeed.value_or(m_options.Seed));
-    if (m_options.PlayStage > 0) StartPlayAt(m_options.PlayStage);
+    if (m_options.Autopilot)
+        m_autopilot = std::make_unique<TAutopilot>(m_options.AutopilotSeed.value_or(m_options.Seed));
+    if (m_options.PlayStage > 0)
+        StartPlayAt(m_options.PlayStage);
 }
 
 void THeadlessRun::StartPlayAt(int stage) {
@@ -86,7 +88,8 @@ void THeadlessRun::StartPlayAt(int stage) {
     Game.Stage = stage;
     m_form->NewGame();
     SetupStagesBefore(stage);
-    while (Game.GameState == TGameState::StageIntro && !m_app->Terminated()) RunFrame();
+    while (Game.GameState == TGameState::StageIntro && !m_app->Terminated())
+        RunFrame();
 }
 
 void THeadlessRun::RunFrame() {
@@ -104,7 +107,8 @@ void THeadlessRun::Deliver(const TScriptEvent& e) {
             m_app->PostKeyUp(e.A);
             break;
         case K::Text:
-            for (unsigned char c : e.Text) m_app->PostChar(c);
+            for (unsigned char c : e.Text)
+                m_app->PostChar(c);
             break;
         case K::MouseMove:
             m_app->PostMouseMove(e.A, e.B);
@@ -122,10 +126,12 @@ void THeadlessRun::Deliver(const TScriptEvent& e) {
 
 int THeadlessRun::StepFrame() {
     ++m_frame;
-    for (const TScriptEvent& e : m_options.Script.EventsAt(m_frame)) Deliver(e);
+    for (const TScriptEvent& e : m_options.Script.EventsAt(m_frame))
+        Deliver(e);
     if (m_autopilot) {
         const bool playing = Game.GameState == TGameState::Play;
-        for (const TScriptEvent& e : m_autopilot->Steer(*m_form->VeltoSprite1, Game.Player, playing)) Deliver(e);
+        for (const TScriptEvent& e : m_autopilot->Steer(*m_form->VeltoSprite1, Game.Player, playing))
+            Deliver(e);
     }
     RunFrame();
     return m_frame;
@@ -134,20 +140,24 @@ int THeadlessRun::StepFrame() {
 std::vector<uint32_t> THeadlessRun::Picture() const {
     std::vector<uint32_t> pixels;
     if (IRenderDevice* device = m_form->VeltoScreen1->Device()) {
-        if (!device->ReadBackBuffer(pixels)) pixels.clear();
+        if (!device->ReadBackBuffer(pixels))
+            pixels.clear();
     }
     return pixels;
 }
 
 bool THeadlessRun::WriteCapture(const std::filesystem::path& file) const {
     IRenderDevice* device = m_form->VeltoScreen1->Device();
-    if (!device) return false;
+    if (!device)
+        return false;
     TPixelImage image;
     image.Width = device->BackBufferWidth();
     image.Height = device->BackBufferHeight();
-    if (!device->ReadBackBuffer(image.Pixels)) return false;
+    if (!device->ReadBackBuffer(image.Pixels))
+        return false;
     // A window shows the back buffer's colours and ignores its alpha; so does the capture.
-    for (uint32_t& pixel : image.Pixels) pixel |= 0xFF000000u;
+    for (uint32_t& pixel : image.Pixels)
+        pixel |= 0xFF000000u;
     std::vector<uint8_t> png = EncodePng(image);
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -156,22 +166,26 @@ bool THeadlessRun::WriteCapture(const std::filesystem::path& file) const {
 
 std::string THeadlessRun::StateLine() const {
     std::ostringstream line;
-    line << "frame=" << m_frame << " GameState=" << static_cast<int>(Game.GameState) << " StateTicks=" << Game.StateTicks
-         << " Score=" << Game.Score << " Lives=" << Game.Lives << " Stage=" << Game.Stage
-         << " Sprites=" << m_form->VeltoSprite1->Count();
+    line << "frame=" << m_frame << " GameState=" << static_cast<int>(Game.GameState)
+         << " StateTicks=" << Game.StateTicks << " Score=" << Game.Score << " Lives=" << Game.Lives
+         << " Stage=" << Game.Stage << " Sprites=" << m_form->VeltoSprite1->Count();
     if (const TPlayer* ship = Game.Player) {
         line << " X=" << ship->X() << " Y=" << ship->Y() << " Health=" << ship->Health
-             << " WeaponLevel=" << Game.WeaponLevel << " ShieldOn=" << Game.ShieldOn << " TravelX=" << ship->TravelX
-             << " ScrollDX=" << ship->ScrollDX << " Distance=" << ship->Distance;
+             << " WeaponLevel=" << Game.WeaponLevel << " ShieldOn=" << Game.ShieldOn
+             << " TravelX=" << ship->TravelX << " ScrollDX=" << ship->ScrollDX
+             << " Distance=" << ship->Distance;
     }
-    if (const TEnemySeries* series = m_form->Series) line << " ShipCount=" << series->ShipCount;
+    if (const TEnemySeries* series = m_form->Series)
+        line << " ShipCount=" << series->ShipCount;
     // The stage's parameters, once its set-up has written them.
     const TGameState state = Game.GameState;
-    if (Game.Player && state != TGameState::StageIntro) line << ' ' << StageParametersLine();
+    if (Game.Player && state != TGameState::StageIntro)
+        line << ' ' << StageParametersLine();
     if (m_options.Detail && Game.Player)
         line << ' ' << DetailLine();
     std::map<std::string, int> classes;
-    for (const TSprite* sprite : m_form->VeltoSprite1->SpriteList()) ++classes[ClassName(*sprite)];
+    for (const TSprite* sprite : m_form->VeltoSprite1->SpriteList())
+        ++classes[ClassName(*sprite)];
     line << " Classes=";
     const char* separator = "";
     for (const auto& [name, count] : classes) {
@@ -225,7 +239,8 @@ int THeadlessRun::Run(std::ostream& out) {
             state |= e.Kind == TScriptEvent::TKind::State;
             m_quit |= e.Kind == TScriptEvent::TKind::Quit;
         }
-        if (state) out << StateLine() << '\n';
+        if (state)
+            out << StateLine() << '\n';
         if (capture) {
             auto file = m_options.OutDir / ("capture-" + std::to_string(frame) + ".png");
             if (WriteCapture(file)) {

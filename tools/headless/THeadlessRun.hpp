@@ -63,8 +63,9 @@ public:
     // Creates the form and runs FormCreate and FormShow (frame 0 has not run yet), then starts play
     // when the options ask for it (frame 0 is then the intro's last).
     void Start();
-    // Delivers the script's events (then the autopilot's) for the next frame, advances the clock by 1/120 s and runs one
-    // turn of the message loop, which produces the frame. Returns the frame number just run (1, 2 ...).
+    // Delivers the script's events (then the autopilot's) for the next frame, advances the clock by 1/120 s
+    // and runs one turn of the message loop, which produces the frame. Returns the frame number just run (1,
+    // 2 ...).
     int StepFrame();
     // Start, then every frame up to Options.Frames (or a quit event) with captures and state lines;
     // ends with FormDestroy. Returns the process exit code.

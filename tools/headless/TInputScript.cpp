@@ -8,11 +8,13 @@
 #include "engine/Core/VirtualKeys.hpp"
 
 int KeyCodeFromName(const std::string& name) {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     // One letter or digit is that key; longer numbers are key codes ("08" is Backspace).
     if (name.size() == 1) {
         auto c = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(name[0])));
-        if (std::isalnum(c)) return c;
+        if (std::isalnum(c))
+            return c;
     }
     if (name.size() <= 3 &&
         std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); })) {
@@ -20,11 +22,11 @@ int KeyCodeFromName(const std::string& name) {
         return code < VK::TableSize ? code : -1;
     }
     static const std::map<std::string, int> names = {
-        {"Escape", VK::Escape}, {"Enter", VK::Return}, {"Return", VK::Return}, {"Space", VK::Space},
-        {"Backspace", VK::Back}, {"Tab", VK::Tab},       {"Ctrl", VK::Control},   {"Control", VK::Control},
-        {"Shift", VK::Shift},   {"Alt", VK::Menu},      {"Left", VK::Left},      {"Right", VK::Right},
-        {"Up", VK::Up},         {"Down", VK::Down},     {"Home", VK::Home},      {"End", VK::End},
-        {"Delete", VK::Delete}, {"Insert", VK::Insert},
+        {"Escape", VK::Escape},  {"Enter", VK::Return},  {"Return", VK::Return}, {"Space", VK::Space},
+        {"Backspace", VK::Back}, {"Tab", VK::Tab},       {"Ctrl", VK::Control},  {"Control", VK::Control},
+        {"Shift", VK::Shift},    {"Alt", VK::Menu},      {"Left", VK::Left},     {"Right", VK::Right},
+        {"Up", VK::Up},          {"Down", VK::Down},     {"Home", VK::Home},     {"End", VK::End},
+        {"Delete", VK::Delete},  {"Insert", VK::Insert},
     };
     auto it = names.find(name);
     return it == names.end() ? -1 : it->second;
@@ -43,20 +45,24 @@ bool TInputScript::Parse(std::istream& in, std::string& error) {
         ++lineNumber;
         std::istringstream words(line);
         std::string frameText, verb;
-        if (!(words >> frameText) || frameText[0] == '#') continue;
+        if (!(words >> frameText) || frameText[0] == '#')
+            continue;
         TScriptEvent e;
         try {
             e.Frame = std::stoi(frameText);
         } catch (const std::exception&) {
             return fail("a frame number comes first");
         }
-        if (e.Frame < 0) return fail("frame numbers start at 0");
-        if (!(words >> verb)) return fail("missing verb");
+        if (e.Frame < 0)
+            return fail("frame numbers start at 0");
+        if (!(words >> verb))
+            return fail("missing verb");
         if (verb == "down" || verb == "up" || verb == "press") {
             std::string key;
             words >> key;
             e.A = KeyCodeFromName(key);
-            if (e.A < 0) return fail("unknown key '" + key + "'");
+            if (e.A < 0)
+                return fail("unknown key '" + key + "'");
             e.Kind = verb == "up" ? K::KeyUp : K::KeyDown;
             parsed.push_back(e);
             if (verb == "press") {
@@ -69,7 +75,8 @@ bool TInputScript::Parse(std::istream& in, std::string& error) {
             e.Kind = K::Text;
             parsed.push_back(e);
         } else if (verb == "move" || verb == "click") {
-            if (!(words >> e.A >> e.B)) return fail("'" + verb + "' needs x and y");
+            if (!(words >> e.A >> e.B))
+                return fail("'" + verb + "' needs x and y");
             e.Kind = verb == "move" ? K::MouseMove : K::MouseDown;
             parsed.push_back(e);
             if (verb == "click") {
@@ -99,7 +106,8 @@ bool TInputScript::Parse(std::istream& in, std::string& error) {
 std::vector<TScriptEvent> TInputScript::EventsAt(int frame) const {
     std::vector<TScriptEvent> result;
     for (const auto& e : Events) {
-        if (e.Frame == frame) result.push_back(e);
+        if (e.Frame == frame)
+            result.push_back(e);
     }
     return result;
 }

@@ -20,7 +20,8 @@ std::vector<int> ParseFrameList(const std::string& text) {
     std::vector<int> frames;
     std::istringstream in(text);
     std::string item;
-    while (std::getline(in, item, ',')) frames.push_back(std::stoi(item));
+    while (std::getline(in, item, ','))
+        frames.push_back(std::stoi(item));
     return frames;
 }
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
         for (int i = 1; i < argc; ++i) {
             std::string arg = argv[i];
             auto value = [&]() -> std::string {
-                if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+                if (i + 1 >= argc)
+                    throw std::invalid_argument(arg + " needs a value");
                 return argv[++i];
             };
             if (arg == "--frames") {
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
                 options.OutDir = value();
             } else if (arg == "--render") {
                 const std::string mode = value();
-                if (mode != "software" && mode != "none") return Usage();
+                if (mode != "software" && mode != "none")
+                    return Usage();
                 options.Render = mode == "software";
             } else if (arg == "--play") {
                 options.PlayStage = std::stoi(value());
@@ -90,7 +93,8 @@ int main(int argc, char** argv) {
     }
     // Captures are relative to where the driver was started, the game's files to the game folder.
     options.OutDir = std::filesystem::absolute(options.OutDir);
-    if (!gameDir.empty()) std::filesystem::current_path(gameDir);
+    if (!gameDir.empty())
+        std::filesystem::current_path(gameDir);
     THeadlessRun run(std::move(options));
     return run.Run(std::cout);
 }

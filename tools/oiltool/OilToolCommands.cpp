@@ -99,7 +99,8 @@ std::optional<std::vector<uint8_t>> PictureBytesFor(const std::string& pictureCl
     const bool png = IsPng(bytes);
     TPicture source;
     std::string why;
-    if ((!png && !IsBmp(bytes)) || !source.LoadFromData(png ? "TPNGObject" : "TBitmap", std::move(bytes), &why)) {
+    if ((!png && !IsBmp(bytes)) ||
+        !source.LoadFromData(png ? "TPNGObject" : "TBitmap", std::move(bytes), &why)) {
         error = why.empty() ? "not a PNG or BMP picture" : why;
         return std::nullopt;
     }

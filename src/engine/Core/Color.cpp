@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
+    return r | (g << 8) | (b << 16);
+}
 
 // Classic desktop scheme; the engine only needs some fixed value per index.
 constexpr std::array<uint32_t, 31> kSystemColors = {
@@ -45,7 +47,8 @@ constexpr std::array<uint32_t, 31> kSystemColors = {
 }  // namespace
 
 uint32_t SystemColor(int index) {
-    if (index < 0 || index >= static_cast<int>(kSystemColors.size())) return 0;
+    if (index < 0 || index >= static_cast<int>(kSystemColors.size()))
+        return 0;
     return kSystemColors[static_cast<std::size_t>(index)];
 }
 
@@ -59,6 +62,7 @@ uint32_t ColorToD3D(int64_t color) {
 
 uint32_t ColorToARGB(uint32_t color, uint8_t alpha) {
     // System colours carry 0xFF in the top byte and the index below.
-    if ((color & 0xFF000000u) == 0xFF000000u) color = SystemColor(static_cast<int>(color & 0xFFu));
+    if ((color & 0xFF000000u) == 0xFF000000u)
+        color = SystemColor(static_cast<int>(color & 0xFFu));
     return MakeARGB(color & 0xFFu, (color >> 8) & 0xFFu, (color >> 16) & 0xFFu, alpha);
 }

@@ -10,7 +10,8 @@ struct TLetterbox {
 
     static TLetterbox Fit(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
         TLetterbox box;
-        if (windowWidth <= 0 || windowHeight <= 0 || pictureWidth <= 0 || pictureHeight <= 0) return box;
+        if (windowWidth <= 0 || windowHeight <= 0 || pictureWidth <= 0 || pictureHeight <= 0)
+            return box;
         // Compare aspect ratios in integers to avoid rounding the dominant axis.
         if (static_cast<long long>(windowWidth) * pictureHeight <=
             static_cast<long long>(windowHeight) * pictureWidth) {

@@ -28,9 +28,12 @@ void RandomSeed(uint64_t seed) {
 }
 
 int Random(int n) {
-    if (n <= 0) return 0;
+    if (n <= 0)
+        return 0;
     // Multiply-shift maps 32 random bits onto 0 .. n - 1 with negligible bias for game-sized n.
     return static_cast<int>((static_cast<uint64_t>(generator.Next()) * static_cast<uint64_t>(n)) >> 32);
 }
 
-double RandomFloat() { return generator.Next() / 4294967296.0; }
+double RandomFloat() {
+    return generator.Next() / 4294967296.0;
+}

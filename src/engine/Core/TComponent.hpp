@@ -37,9 +37,11 @@ public:
     // The first registered sibling (component of the same owner) of type T, or nullptr.
     template <class T>
     T* FindSibling() const {
-        if (!m_owner) return nullptr;
+        if (!m_owner)
+            return nullptr;
         for (TComponent* c : m_owner->m_components) {
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = dynamic_cast<T*>(c))
+                return t;
         }
         return nullptr;
     }

@@ -12,7 +12,8 @@ std::string Check(int64_t width, int64_t height, size_t fileBytes, double pixels
     }
     const int64_t pixels = width * height;
     if (pixels > kFreePixels && static_cast<double>(pixels) > pixelsPerByte * static_cast<double>(fileBytes))
-        return "picture of " + size + " pixels cannot come from a file of " + std::to_string(fileBytes) + " bytes";
+        return "picture of " + size + " pixels cannot come from a file of " + std::to_string(fileBytes) +
+               " bytes";
     return {};
 }
 

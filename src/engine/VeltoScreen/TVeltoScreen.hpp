@@ -166,7 +166,6 @@ public:
         "The display could not be switched to the new mode.\nThe game goes on and tries again.";
 
 private:
-
     TPoolType m_pool = TPoolType::plManaged;
     float m_scaleX = 1, m_scaleY = 1;
     int m_centerX = 0, m_centerY = 0;

@@ -12,10 +12,12 @@
 
 void PlaceGroundRow() {
     const int n = Game.MeteorCount;
-    if (n <= 0) return;
+    if (n <= 0)
+        return;
     // Rounded halves to even, like all of the game's own conversions.
     const double spacing = std::nearbyint(600.0 / n);
-    for (int k = 1; k <= n; ++k) SpawnGroundObject(-100 - spacing * k);
+    for (int k = 1; k <= n; ++k)
+        SpawnGroundObject(-100 - spacing * k);
 }
 
 namespace {
@@ -30,7 +32,8 @@ void SpawnMeteorite(double y) {
 void SpawnGroundObject(double y) {
     const TPlayer* ship = Game.Player;
     // The stream dries up shortly after the enemy series stops.
-    if (!ship || ship->Distance >= ship->StageLength + 5) return;
+    if (!ship || ship->Distance >= ship->StageLength + 5)
+        return;
     if (ship->HazardMode == 1) {
         SpawnMeteorite(y);
     } else if (ship->HazardMode == 2) {

@@ -12,7 +12,8 @@
 // No roll is drawn while a swarm is on its way.
 void ReleaseFish() {
     TPlayer* ship = Game.Player;
-    if (!ship || ship->FishActive || Random(700) != 1) return;
+    if (!ship || ship->FishActive || Random(700) != 1)
+        return;
     const int count = Random(5) + 1;
     for (int i = 0; i < count; ++i) {
         ship->FishCount = ship->FishCount + 1;
@@ -25,12 +26,15 @@ void ReleaseFish() {
 // No roll is drawn while the budget is used up (or none is granted).
 void ReleaseComet() {
     TPlayer* ship = Game.Player;
-    if (!ship) return;
+    if (!ship)
+        return;
     const int budget = ship->CometLimit;
-    if (budget <= Game.CometsReleased || budget <= 0) return;
+    if (budget <= Game.CometsReleased || budget <= 0)
+        return;
     // Rounded half to even, as the game's own conversions are.
     const int odds = static_cast<int>(std::nearbyint(1000.0 / budget));
-    if (Random(odds) != 1) return;
+    if (Random(odds) != 1)
+        return;
     new TPtitsa(ship->Engine(), Random(650), 800);
     Game.CometsReleased = Game.CometsReleased + 1;
 }

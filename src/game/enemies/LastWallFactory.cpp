@@ -2,4 +2,6 @@
 
 #include "game/enemies/TLastWall.hpp"
 
-TLastWall* CreateLastWall(TVeltoSprite& engine, double y) { return new TLastWall(engine, y); }
+TLastWall* CreateLastWall(TVeltoSprite& engine, double y) {
+    return new TLastWall(engine, y);
+}

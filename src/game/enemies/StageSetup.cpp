@@ -38,8 +38,10 @@ void StepSeriesBands(TForm1& form, int s) {
         form.SeriesBand1 -= 5 * s;
         form.SeriesBand2 -= 25 * (s - 5);
     } else {
-        if (form.SeriesBand1 > 60) form.SeriesBand1 -= 20;
-        if (form.SeriesBand2 > 100) form.SeriesBand2 -= 20;
+        if (form.SeriesBand1 > 60)
+            form.SeriesBand1 -= 20;
+        if (form.SeriesBand2 > 100)
+            form.SeriesBand2 -= 20;
     }
 }
 
@@ -74,7 +76,8 @@ void SetupLaterStage(TForm1& form, TPlayer& ship, int s) {
     const bool megaStage = (s + 1) % 3 == 0;
     ship.StageLength = megaStage && s > 1 ? (ship.StationLimit + 1) * 30 + 20 : ship.StationLimit * 30 + 20;
     ship.MegaStationStage = megaStage && s > 1;
-    if (megaStage) ship.MegaStationAt = (ship.StationLimit + 1) * 30;
+    if (megaStage)
+        ship.MegaStationAt = (ship.StationLimit + 1) * 30;
 
     ship.LevelRange = s == 1 ? 2 : s <= 3 ? 3 : s <= 5 ? 4 : 5;
     // Stage 3 keeps stage 2's range, written again for the new ship.

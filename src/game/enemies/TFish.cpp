@@ -31,16 +31,19 @@ TFish::TFish(TVeltoSprite& engine) : TSprite(engine) {
 // Swim a tile every 10 frames, rise, fade; a fish that has faded out before its life ends stays
 // until then, invisible.
 void TFish::Move(float) {
-    if (Tick % 10 == 0) SetFrame(Frame() >= kLastTile ? 0 : Frame() + 1);
+    if (Tick % 10 == 0)
+        SetFrame(Frame() >= kLastTile ? 0 : Frame() + 1);
     SetY(static_cast<float>(Y() - Rise));
     SetX(static_cast<float>(X() + WorldScroll().DX));
     Tick = Tick + 1;
-    if (Alpha() > 0) SetAlpha(Alpha() - 1);
+    if (Alpha() > 0)
+        SetAlpha(Alpha() - 1);
     if (Tick == Life) {
         Kill();
         if (TPlayer* ship = Game.Player) {
             ship->FishCount = ship->FishCount - 1;
-            if (ship->FishCount == 0) ship->FishActive = false;
+            if (ship->FishCount == 0)
+                ship->FishActive = false;
         }
     }
 }

@@ -6,7 +6,8 @@
 class TFortRound : public TStationCore {
 public:
     // centreX, centreY: where its centre starts.
-    TFortRound(TVeltoSprite& engine, double centreX, double centreY) : TStationCore(engine, centreX, centreY) {}
+    TFortRound(TVeltoSprite& engine, double centreX, double centreY)
+        : TStationCore(engine, centreX, centreY) {}
 
     // Below Y 350 it lets the scroll speed recover, once.
     void Move(float delta) override;

@@ -25,7 +25,8 @@ void TForm1::EnterHelp() {
     Game.GameState = TGameState::Help;
     CreateGUIList();
     auto add = [this](const char* image, int x, void (TForm1::*handler)()) {
-        return &AddMenuButton(*GUIList, image, x, 650, [this, handler](TVeltoGUIComponent&) { (this->*handler)(); });
+        return &AddMenuButton(*GUIList, image, x, 650,
+                              [this, handler](TVeltoGUIComponent&) { (this->*handler)(); });
     };
     Button1 = add("b_back", 585, &TForm1::HelpBackClick);
     Button2 = add("b_next", 350, &TForm1::HelpNextClick);
@@ -36,7 +37,9 @@ void TForm1::EnterHelp() {
     VeltoSprite1->MoveAll(0.00001f);
 }
 
-void TForm1::LeaveHelp() { TearDownMenuScreen(); }
+void TForm1::LeaveHelp() {
+    TearDownMenuScreen();
+}
 
 void TForm1::HelpFrame() {
     if (Game.StateTicks < 200) {
@@ -75,7 +78,8 @@ void TForm1::CreateHelpPrizes() {
         int X, Y;
     };
     static constexpr TPlace kPlaces[] = {
-        {1, 125, 198}, {2, 125, 263}, {3, 125, 330}, {4, 410, 190}, {5, 410, 263}, {6, 410, 330}, {7, 240, 416},
+        {1, 125, 198}, {2, 125, 263}, {3, 125, 330}, {4, 410, 190},
+        {5, 410, 263}, {6, 410, 330}, {7, 240, 416},
     };
     for (const TPlace& place : kPlaces)
         new TMenuPriz(*VeltoSprite1, place.X, place.Y, 55, place.Type);

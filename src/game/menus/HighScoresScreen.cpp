@@ -19,7 +19,8 @@ void TForm1::EnterHighScores() {
     Game.GameState = TGameState::HighScores;
     CreateGUIList();
     auto add = [this](const char* image, int x, int y, void (TForm1::*handler)()) {
-        return &AddMenuButton(*GUIList, image, x, y, [this, handler](TVeltoGUIComponent&) { (this->*handler)(); });
+        return &AddMenuButton(*GUIList, image, x, y,
+                              [this, handler](TVeltoGUIComponent&) { (this->*handler)(); });
     };
     Button1 = add("b_clrhiscr", -200, 480, &TForm1::ClearScoresClick);
     Button2 = add("b_viewwhiscr", -200, 520, &TForm1::WorldScoresClick);

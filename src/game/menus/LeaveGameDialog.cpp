@@ -81,4 +81,6 @@ void TForm1::ResumeClick() {
     Game.GameState = TGameState::Play;
 }
 
-void TForm1::QuitGameClick() { QuitToMenu(); }
+void TForm1::QuitGameClick() {
+    QuitToMenu();
+}

@@ -23,7 +23,7 @@ namespace {
 struct TMainMenuSlide {
     int First, Last, Step;
 };
-constexpr TMainMenuSlide kSlides[6] = {{1, 79, 15}, {11, 109, 25}, {21, 139, 25},
+constexpr TMainMenuSlide kSlides[6] = {{1, 79, 15},   {11, 109, 25}, {21, 139, 25},
                                        {31, 179, 25}, {41, 209, 30}, {51, 239, 25}};
 
 }  // namespace
@@ -38,9 +38,8 @@ void TForm1::EnterMainMenu() {
 
     CreateGUIList();
     auto add = [this](const char* image, int y, void (TForm1::*handler)()) {
-        TVeltoButton& button = AddMenuButton(*GUIList, image, 0, y, [this, handler](TVeltoGUIComponent&) {
-            (this->*handler)();
-        });
+        TVeltoButton& button = AddMenuButton(*GUIList, image, 0, y,
+                                             [this, handler](TVeltoGUIComponent&) { (this->*handler)(); });
         button.SetX(1100 - button.Width);
         return &button;
     };
@@ -56,7 +55,9 @@ void TForm1::EnterMainMenu() {
     Game.Lives = 3;
 }
 
-void TForm1::LeaveMainMenu() { TearDownMenuScreen(); }
+void TForm1::LeaveMainMenu() {
+    TearDownMenuScreen();
+}
 
 void TForm1::MainMenuFrame() {
     TVeltoButton* buttons[6] = {Button1, Button2, Button3, Button4, Button5, Button6};
@@ -88,7 +89,9 @@ void TForm1::MainMenuFrame() {
     VeltoScreen1->EndScene();
 }
 
-void TForm1::NewGameClick() { NewGame(); }
+void TForm1::NewGameClick() {
+    NewGame();
+}
 
 void TForm1::OptionsClick() {
     LeaveState(TGameState::MainMenu);

@@ -14,7 +14,8 @@ TVeltoGUIList& CreateMenuList(TVeltoGUI& gui) {
     return list;
 }
 
-TVeltoButton& AddMenuButton(TVeltoGUIList& list, const std::string& image, int x, int y, TGUINotifyEvent onClick) {
+TVeltoButton& AddMenuButton(TVeltoGUIList& list, const std::string& image, int x, int y,
+                            TGUINotifyEvent onClick) {
     const std::string name = std::to_string(list.Components().size());
     auto& button = list.Add<TVeltoButton>();
     button.Name = name;

@@ -19,7 +19,8 @@ TVeltoGUIList& CreateMenuList(TVeltoGUI& gui);
 // A menu button at (x, y): named by its place in the list ("0", "1", ...), no caption, black caption
 // colour, the size of the picture's tile, the picture's tile 0 when normal and tile 1 under the mouse.
 // A picture file without that picture leaves the button without looks (it still clicks).
-TVeltoButton& AddMenuButton(TVeltoGUIList& list, const std::string& image, int x, int y, TGUINotifyEvent onClick);
+TVeltoButton& AddMenuButton(TVeltoGUIList& list, const std::string& image, int x, int y,
+                            TGUINotifyEvent onClick);
 
 // Gives a control the size of the picture's tile and shows that tile as its normal look: the way the
 // options screen's switches show their value. Nothing changes when the picture is missing.

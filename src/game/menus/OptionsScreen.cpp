@@ -21,7 +21,9 @@
 namespace {
 
 // A switch shows its value by its tile: 0 for on, 1 for off.
-int SwitchTile(bool on) { return on ? 0 : 1; }
+int SwitchTile(bool on) {
+    return on ? 0 : 1;
+}
 
 std::string WithoutPadding(std::string text) {
     while (!text.empty() && text.back() == '%')
@@ -39,7 +41,8 @@ void TForm1::EnterOptions() {
         return [this, handler](TVeltoGUIComponent&) { (this->*handler)(); };
     };
     // The switches have one look each, the tile of their value; "" gives them none until ShowTile.
-    auto addSwitch = [&](const char* name, const char* image, bool on, int x, int y, void (TForm1::*handler)()) {
+    auto addSwitch = [&](const char* name, const char* image, bool on, int x, int y,
+                         void (TForm1::*handler)()) {
         TVeltoButton& button = AddMenuButton(*GUIList, "", x, y, click(handler));
         button.Name = name;
         ShowTile(button, image, SwitchTile(on));

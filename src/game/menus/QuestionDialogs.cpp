@@ -22,8 +22,9 @@ void TForm1::BuildQuestionButtons(bool yesFirst, void (TForm1::*yes)(), void (TF
     CreateGUIList();
     auto add = [this](bool isYes, void (TForm1::*handler)()) {
         // The no button sits one pixel lower than the yes button.
-        TVeltoButton& button = AddMenuButton(*GUIList, isYes ? "b_yes" : "b_no", isYes ? 458 : 528, isYes ? 444 : 445,
-                                             [this, handler](TVeltoGUIComponent&) { (this->*handler)(); });
+        TVeltoButton& button =
+            AddMenuButton(*GUIList, isYes ? "b_yes" : "b_no", isYes ? 458 : 528, isYes ? 444 : 445,
+                          [this, handler](TVeltoGUIComponent&) { (this->*handler)(); });
         button.Visible = false;
         return &button;
     };
@@ -140,7 +141,9 @@ void TForm1::ExitDialogFrame() {
 
 // Closing the main window ends the message loop; the program then destroys the form and ends with
 // status 0. The settings were written by the main menu's exit button.
-void TForm1::ExitYesClick() { Host().App->Terminate(); }
+void TForm1::ExitYesClick() {
+    Host().App->Terminate();
+}
 
 void TForm1::ExitNoClick() {
     LeaveState(TGameState::ExitDialog);

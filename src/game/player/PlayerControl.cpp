@@ -21,7 +21,8 @@ constexpr int kFireKeys[] = {VK::Space, VK::Control, 'N'};
 
 bool Any(const std::array<bool, VK::TableSize>& table, std::span<const int> keys) {
     for (int key : keys) {
-        if (table[static_cast<size_t>(key)]) return true;
+        if (table[static_cast<size_t>(key)])
+            return true;
     }
     return false;
 }
@@ -40,13 +41,20 @@ bool PlayerControlStep(TForm1& form) {
     // A released direction key stays in KeyPressed for the rest of the state, so from then on the
     // world shift is cleared every frame before the held keys set it again: the world shifts only
     // in frames in which a direction key is held.
-    if (Any(Game.KeyPressed, kRightKeys) && ship.X() + ship.Width() < 800) ship.ScrollDX = 0;
-    if (Any(Game.KeyPressed, kLeftKeys) && ship.X() > 0) ship.ScrollDX = 0;
-    if (Any(Game.KeyHeld, kRightKeys) && ship.X() + ship.Width() < 800) ship.MoveRight();
-    if (Any(Game.KeyHeld, kLeftKeys) && ship.X() > 0) ship.MoveLeft();
-    if (Any(Game.KeyHeld, kUpKeys) && ship.Y() > 0) ship.SetY(ship.Y() - 1);
-    if (Any(Game.KeyHeld, kDownKeys) && ship.Y() + ship.Height() < 570) ship.SetY(ship.Y() + 1);
-    if (Any(Game.KeyHeld, kFireKeys)) ship.Fire();
+    if (Any(Game.KeyPressed, kRightKeys) && ship.X() + ship.Width() < 800)
+        ship.ScrollDX = 0;
+    if (Any(Game.KeyPressed, kLeftKeys) && ship.X() > 0)
+        ship.ScrollDX = 0;
+    if (Any(Game.KeyHeld, kRightKeys) && ship.X() + ship.Width() < 800)
+        ship.MoveRight();
+    if (Any(Game.KeyHeld, kLeftKeys) && ship.X() > 0)
+        ship.MoveLeft();
+    if (Any(Game.KeyHeld, kUpKeys) && ship.Y() > 0)
+        ship.SetY(ship.Y() - 1);
+    if (Any(Game.KeyHeld, kDownKeys) && ship.Y() + ship.Height() < 570)
+        ship.SetY(ship.Y() + 1);
+    if (Any(Game.KeyHeld, kFireKeys))
+        ship.Fire();
     ReleaseFish();
     ReleaseComet();
     Game.FireCooldown = Game.FireCooldown + 1;

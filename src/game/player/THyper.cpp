@@ -16,5 +16,6 @@ THyper::THyper(TVeltoSprite& engine, double centreX, double y) : TSprite(engine)
 
 void THyper::Move(float) {
     Angle = Angle + 10;
-    if (Angle == 360) Angle = 0;
+    if (Angle == 360)
+        Angle = 0;
 }

@@ -11,7 +11,8 @@ TMenuScreen::TMenuScreen(TVeltoSprite& engine, double x, double y, int z, const 
     SetX(static_cast<float>(x));
     SetY(static_cast<float>(y));
     SetZ(z);
-    if (TImageListItem* item = Game.Form1->VeltoImageList1->ImageList().Find(imageName)) SetImage(item);
+    if (TImageListItem* item = Game.Form1->VeltoImageList1->ImageList().Find(imageName))
+        SetImage(item);
     SetAlpha(alpha);
     Visible = visible;
     SetName(name);

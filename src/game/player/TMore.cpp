@@ -27,5 +27,6 @@ void TMore::Move(float) {
         SetX(static_cast<float>(X() + scroll.DX));
     }
     // Past the bottom edge a tile goes back above the other two.
-    if (Y() > 600) SetY(Y() - 1797);
+    if (Y() > 600)
+        SetY(Y() - 1797);
 }

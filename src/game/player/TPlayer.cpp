@@ -60,7 +60,8 @@ TPlayer::TPlayer(TVeltoSprite& engine, double x, double y) : TSprite(engine) {
 // stage end, shield and weapon timers, and last the gun follows.
 void TPlayer::Move(float) {
     // A station slows the scroll down to half speed; after it, the speed climbs back.
-    if (StationPresent && ScrollSpeed > 0.5) ScrollSpeed = ScrollSpeed - 0.001;
+    if (StationPresent && ScrollSpeed > 0.5)
+        ScrollSpeed = ScrollSpeed - 0.001;
     if (ScrollRecover) {
         if (ScrollSpeed >= 1.0) {
             ScrollRecover = false;
@@ -72,7 +73,8 @@ void TPlayer::Move(float) {
     StepBlinking();
 
     // Without input the ship sinks slowly to the 570 line.
-    if (Y() + Height() < 570) SetY(static_cast<float>(Y() + 0.07));
+    if (Y() + Height() < 570)
+        SetY(static_cast<float>(Y() + 0.07));
 
     Distance = Distance + ScrollSpeed / 100;
 
@@ -98,17 +100,20 @@ void TPlayer::Move(float) {
 // After a death or a ground hit the ship and its gun blink together, toggling every 15 frames, and the
 // ship cannot be hurt until the 300th frame. The shield and the trail do not blink.
 void TPlayer::StepBlinking() {
-    if (!Game.Blinking) return;
+    if (!Game.Blinking)
+        return;
     if (BlinkFrames % 15 == 0) {
         const bool show = !Visible;
         Visible = show;
-        if (Gun) Gun->Visible = show;
+        if (Gun)
+            Gun->Visible = show;
     }
     BlinkFrames = BlinkFrames + 1;
     if (BlinkFrames == 300) {
         Game.Blinking = false;
         Visible = true;
-        if (Gun) Gun->Visible = true;
+        if (Gun)
+            Gun->Visible = true;
     }
 }
 
@@ -137,18 +142,24 @@ void TPlayer::StepStationArrivals() {
 // The shield's time runs down by 0.1 a frame; in its last 10 units it blinks out (hidden, shown,
 // hidden, shown, then left as it is) and at 0 it is over.
 void TPlayer::StepShield() {
-    if (!Game.ShieldOn) return;
+    if (!Game.ShieldOn)
+        return;
     Game.ShieldTime = Game.ShieldTime - 0.1;
     const double t = Game.ShieldTime;
-    if (t >= 10) return;
+    if (t >= 10)
+        return;
     if (t > 8) {
-        if (Shield) Shield->Visible = false;
+        if (Shield)
+            Shield->Visible = false;
     } else if (t > 6) {
-        if (Shield) Shield->Visible = true;
+        if (Shield)
+            Shield->Visible = true;
     } else if (t > 4) {
-        if (Shield) Shield->Visible = false;
+        if (Shield)
+            Shield->Visible = false;
     } else if (t > 2) {
-        if (Shield) Shield->Visible = true;
+        if (Shield)
+            Shield->Visible = true;
     } else if (t <= 0) {
         Collidable = true;
         if (Shield) {
@@ -162,12 +173,16 @@ void TPlayer::StepShield() {
 
 // A timed weapon runs 700 frames (80 down to 10), then the basic gun is back and its HUD icon goes.
 void TPlayer::StepWeaponTimer() {
-    if (Game.WeaponLevel <= -1) return;
+    if (Game.WeaponLevel <= -1)
+        return;
     WeaponTime = WeaponTime - 0.1;
-    if (WeaponTime > 10) return;
-    if (FindPrizeSlot(1, Game.WeaponLevel + 1) >= 0) RemovePrizeSlot();
+    if (WeaponTime > 10)
+        return;
+    if (FindPrizeSlot(1, Game.WeaponLevel + 1) >= 0)
+        RemovePrizeSlot();
     Game.WeaponLevel = -1;
-    if (Gun) Gun->SetFrame(0);
+    if (Gun)
+        Gun->SetFrame(0);
 }
 
 // The play field is 400 pixels wider than the screen: while TravelX lies in (-DeadZone, +DeadZone]
@@ -203,7 +218,8 @@ void TPlayer::ShootWithFlash(double bulletDX, double bulletDY, int kind, bool le
 void TPlayer::Fire() {
     const int level = Game.WeaponLevel;
     const int period = (level == 1 || level == 2) ? 12 : 20;
-    if (level < -1 || level > 2 || Game.FireCooldown < period) return;
+    if (level < -1 || level > 2 || Game.FireCooldown < period)
+        return;
     switch (level) {
         case -1:
             PlayGameSound("shot");

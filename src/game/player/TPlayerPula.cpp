@@ -24,13 +24,15 @@ constexpr TBulletKind kKinds[] = {
 };
 
 const TBulletKind* KindData(int kind) {
-    if (kind < 1 || kind > 3) return nullptr;
+    if (kind < 1 || kind > 3)
+        return nullptr;
     return &kKinds[kind - 1];
 }
 
 }  // namespace
 
-TPlayerPula::TPlayerPula(TVeltoSprite& engine, double x, double y, int kind, double heading) : TSprite(engine) {
+TPlayerPula::TPlayerPula(TVeltoSprite& engine, double x, double y, int kind, double heading)
+    : TSprite(engine) {
     SetName("playerpula");
     SetFrame(0);
     Collidable = true;
@@ -61,14 +63,17 @@ void TPlayerPula::Move(float) {
     SetY(static_cast<float>(Y() - std::cos(radians) * Speed));
     SetX(static_cast<float>(X() + std::sin(radians) * Speed));
     SetX(static_cast<float>(X() + WorldScroll().DX));
-    if (Y() < -10) Kill();
+    if (Y() < -10)
+        Kill();
 }
 
 void TPlayerPula::OnCollision(TSprite& other, int, int) {
     const TBulletTarget target = ClassifyBulletTarget(other);
-    if (target == TBulletTarget::None) return;
+    if (target == TBulletTarget::None)
+        return;
     if (target == TBulletTarget::Solid) {
-        if (const TBulletKind* data = KindData(Kind)) ExplosionAt(data->ExplosionKind, X(), Y());
+        if (const TBulletKind* data = KindData(Kind))
+            ExplosionAt(data->ExplosionKind, X(), Y());
     }
     Kill();
 }

@@ -21,6 +21,7 @@ TScanArea::TScanArea(TVeltoSprite& engine, double centreX, double centreY, int) 
 
 void TScanArea::OnCollision(TSprite& other, int, int hitY) {
     const auto* bullet = dynamic_cast<const TPlayerPula*>(&other);
-    if (!bullet || hitY <= 0.5) return;
+    if (!bullet || hitY <= 0.5)
+        return;
     Dodge = X() + Width() / 2.0 - bullet->X() >= 0 ? 1 : -1;
 }

@@ -5,7 +5,8 @@
 #include "game/shell/GameAssets.hpp"
 #include "game/shell/GameGlobals.hpp"
 
-TShootFire::TShootFire(TVeltoSprite& engine, double x, double y, bool leftSide, int follow) : TSprite(engine) {
+TShootFire::TShootFire(TVeltoSprite& engine, double x, double y, bool leftSide, int follow)
+    : TSprite(engine) {
     SetSpriteImage(*this, "shootfire");
     SetName("shootfire");
     SetFrame(0);
@@ -20,7 +21,8 @@ TShootFire::TShootFire(TVeltoSprite& engine, double x, double y, bool leftSide, 
 }
 
 void TShootFire::Move(float) {
-    if (m_follow != 1) return;
+    if (m_follow != 1)
+        return;
     m_counter = m_counter + 1;
     if (const TPlayer* ship = Game.Player) {
         Angle = ship->Angle;

@@ -4,6 +4,7 @@
 #include "game/shell/GameGlobals.hpp"
 
 TWorldScroll WorldScroll() {
-    if (!Game.Player) return {};
+    if (!Game.Player)
+        return {};
     return {Game.Player->ScrollSpeed, Game.Player->ScrollDX};
 }

@@ -3,9 +3,9 @@
 #include <cassert>
 #include <iterator>
 
+#include "engine/VeltoMusic/TVeltoMusic.hpp"
 #include "engine/VeltoSound3D/TModListCollection.hpp"
 #include "engine/VeltoSound3D/TSoundListCollection.hpp"
-#include "engine/VeltoMusic/TVeltoMusic.hpp"
 #include "engine/VeltoSound3D/TVeltoSound3D.hpp"
 
 namespace {

@@ -7,7 +7,8 @@
 
 // The menu frame: steps common to every menu state, around the frame of the current state.
 void TForm1::VeltoTimer1Timer() {
-    if (Game.MusicOn) VeltoMusic1->Update();
+    if (Game.MusicOn)
+        VeltoMusic1->Update();
     VeltoSprite1->MoveAll(0.00001f);
     switch (Game.GameState) {
         case TGameState::Logo:
@@ -35,7 +36,8 @@ void TForm1::VeltoTimer1Timer() {
             break;
     }
     Game.MenuTicks = Game.MenuTicks + 1;
-    if (Game.MenuTicks > 10) Game.MenuTicks = 0;
+    if (Game.MenuTicks > 10)
+        Game.MenuTicks = 0;
 }
 
 // The game frame: the states of a running game.

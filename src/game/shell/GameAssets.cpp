@@ -9,11 +9,13 @@
 #include "game/shell/TForm1.hpp"
 
 void SetSpriteImage(TSprite& sprite, const std::string& name) {
-    if (TImageListItem* item = GameImage(name)) sprite.SetImage(item);
+    if (TImageListItem* item = GameImage(name))
+        sprite.SetImage(item);
 }
 
 void PlayGameSound(const std::string& name) {
-    if (!Game.SoundOn) return;
+    if (!Game.SoundOn)
+        return;
     TForm1& form = *Game.Form1;
     TSoundListItem* sound = form.Sound3D->SoundList().Find(name);
     if (!sound || form.AudioSilenced(sound->FileName))

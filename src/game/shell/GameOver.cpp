@@ -30,7 +30,8 @@ namespace {
 
 // Shows another picture on the message sprite, taking that picture's size.
 void ChangePicture(TMenuScreen& screen, const std::string& name) {
-    if (TImageListItem* item = GameImage(name)) screen.SetImage(item);
+    if (TImageListItem* item = GameImage(name))
+        screen.SetImage(item);
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void TForm1::EnterGameOver() {
     Game.KeyPressed.fill(false);
     SwitchMusic("gamemusic", "losemusic");
     // The settings file pads the name with "%".
-    while (!Game.PlayerName.empty() && Game.PlayerName.back() == '%') Game.PlayerName.pop_back();
+    while (!Game.PlayerName.empty() && Game.PlayerName.back() == '%')
+        Game.PlayerName.pop_back();
     Game.GameState = TGameState::GameOver;
     Game.CaretTicks = 0;
     BuildGameOverQuestion();
@@ -77,10 +79,12 @@ void TForm1::EnterGameOver() {
 
 // The screen's own objects; the frozen stage goes with the play state's leave routine.
 void TForm1::LeaveGameOver() {
-    if (MenuScreen) MenuScreen->Kill();
+    if (MenuScreen)
+        MenuScreen->Kill();
     MenuScreen = nullptr;
     KillLights();
-    if (Game.Cursor) Game.Cursor->Kill();
+    if (Game.Cursor)
+        Game.Cursor->Kill();
     Game.Cursor = nullptr;
     VeltoSprite1->FreeDead();
     FreeGameOverQuestion();
@@ -91,9 +95,11 @@ void TForm1::GameOverFrame() {
     // The picture phase: the lights stay dark while the score picture drops in and settles at 180.
     if (Game.GameOverIntro && Game.StateTicks >= 0 && Game.StateTicks < 300) {
         for (TLight* light : Lights) {
-            if (light) light->Visible = false;
+            if (light)
+                light->Visible = false;
         }
-        if (MenuScreen) MenuScreen->DropTo(180);
+        if (MenuScreen)
+            MenuScreen->DropTo(180);
         Game.StateTicks = Game.StateTicks + 1;
     }
 
@@ -107,17 +113,20 @@ void TForm1::GameOverFrame() {
     }
 
     if (Game.NameEntryActive && !Game.GameOverIntro) {
-        if (Game.StateTicks == 0) Game.StateTicks = 1;
+        if (Game.StateTicks == 0)
+            Game.StateTicks = 1;
         GameOverQuestionStep();
     }
 
     VeltoScreen1->Clear(0, 0, 0, 0);
     VeltoScreen1->BeginScene();
-    if (Game.Cursor) Game.Cursor->Move(0.0001f);
+    if (Game.Cursor)
+        Game.Cursor->Move(0.0001f);
     VeltoSprite1->DrawAll();
     if (!Game.GameOverIntro) {
         for (TLight* light : Lights) {
-            if (!light) continue;
+            if (!light)
+                continue;
             light->Move(0);
             light->Draw();
         }

@@ -22,7 +22,8 @@ void TForm1::LeaveLogo() {
 
 void TForm1::LogoFrame() {
     if (Game.StateTicks > 30 && Game.StateTicks < 285) {
-        if (TSprite* logo = VeltoSprite1->Items(0)) logo->SetAlpha(logo->Alpha() + 1);
+        if (TSprite* logo = VeltoSprite1->Items(0))
+            logo->SetAlpha(logo->Alpha() + 1);
     }
     DrawEngineFrame();
     Game.StateTicks = Game.StateTicks + 1;

@@ -16,10 +16,12 @@ void TForm1::NewGame() {
     // The rest of the menu scenery goes (the title and the cursor went with the menu).
     for (int i = 0; i < VeltoSprite1->Count(); ++i) {
         TSprite* sprite = VeltoSprite1->Items(i);
-        if (sprite->Name() == "titlespace" || sprite->Name() == "planet") sprite->Kill();
+        if (sprite->Name() == "titlespace" || sprite->Name() == "planet")
+            sprite->Kill();
     }
     KillLights();
-    if (RunningString) RunningString->Kill();
+    if (RunningString)
+        RunningString->Kill();
     RunningString = nullptr;
     VeltoSprite1->FreeDead();
 

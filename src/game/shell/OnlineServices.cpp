@@ -20,6 +20,10 @@ void OpenURL(const std::string& address) {
         (void)urls->Open(address);
 }
 
-void OpenWorldScores() { OpenURL(LoadOnlineSettings().WorldScoresUrl()); }
+void OpenWorldScores() {
+    OpenURL(LoadOnlineSettings().WorldScoresUrl());
+}
 
-void OpenWebSite() { OpenURL(LoadOnlineSettings().WebSite); }
+void OpenWebSite() {
+    OpenURL(LoadOnlineSettings().WebSite);
+}

@@ -24,7 +24,8 @@ void TForm1::EnterPlay() {
     VeltoFont1->Red = 200;
     VeltoFont1->Green = 200;
     VeltoFont1->Blue = 200;
-    if (Game.Player) Game.Player->Distance = 0;
+    if (Game.Player)
+        Game.Player->Distance = 0;
     PrizeSlotCount = 0;
     // The first shot of a stage needs no waiting.
     Game.FireCooldown = 300;
@@ -32,7 +33,8 @@ void TForm1::EnterPlay() {
     Game.LastWall = CreateLastWall(*VeltoSprite1, 850);
     if (TBlood* bar = Game.HealthBar) {
         bar->Visible = true;
-        if (bar->Back) bar->Back->Visible = true;
+        if (bar->Back)
+            bar->Back->Visible = true;
     }
     Series = CreateEnemySeries(*VeltoSprite1);
     SetupStage();
@@ -57,7 +59,8 @@ void TForm1::LeavePlay() {
 // frame shows the positions of the previous frame's moves.
 void TForm1::PlayFrame() {
     // Escape ends the frame here: the leave dialog takes over with everything as it is.
-    if (!Game.Player || !PlayerControlStep(*this)) return;
+    if (!Game.Player || !PlayerControlStep(*this))
+        return;
 
     VeltoScreen1->Clear(0, 0, 0, 0);
     VeltoSprite1->FreeDead();

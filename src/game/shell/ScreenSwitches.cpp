@@ -9,7 +9,8 @@
 // files hold.
 
 void TForm1::SwitchMusic(const std::string& stop, const std::string& start) {
-    if (!Game.MusicOn) return;
+    if (!Game.MusicOn)
+        return;
     StopMusic(stop);
     PlayMusic(start);
 }

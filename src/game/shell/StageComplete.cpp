@@ -46,7 +46,8 @@ void TForm1::EnterStageComplete() {
 
 // The message picture only; the stage goes when the next intro starts.
 void TForm1::LeaveStageComplete() {
-    if (MenuScreen) MenuScreen->Kill();
+    if (MenuScreen)
+        MenuScreen->Kill();
     MenuScreen = nullptr;
     VeltoSprite1->FreeDead();
 }
@@ -58,8 +59,10 @@ void TForm1::StageCompleteFrame() {
 
     if (Game.StateTicks >= 0 && Game.StateTicks < 300) {
         // The message drops in and settles at 180 on its 25th frame.
-        if (MenuScreen) MenuScreen->DropTo(180);
-        if (Hyper && Hyper->Alpha() < 128) Hyper->SetAlpha(Hyper->Alpha() + 1);
+        if (MenuScreen)
+            MenuScreen->DropTo(180);
+        if (Hyper && Hyper->Alpha() < 128)
+            Hyper->SetAlpha(Hyper->Alpha() + 1);
         Game.StateTicks = Game.StateTicks + 1;
     }
 
@@ -80,7 +83,8 @@ void TForm1::StageCompleteFrame() {
     }
 
     if (Game.StateTicks >= 301 && ship.Y() < -150) {
-        if (Hyper) Hyper->Kill();
+        if (Hyper)
+            Hyper->Kill();
         Hyper = nullptr;
         LeaveState(TGameState::Play);
         Game.Stage = Game.Stage + 1;

@@ -22,7 +22,9 @@
 namespace {
 
 // The ship's centre, where the hyperspace streak is centred.
-double ShipCentreX(const TPlayer& ship) { return ship.X() + ship.Width() / 2.0; }
+double ShipCentreX(const TPlayer& ship) {
+    return ship.X() + ship.Width() / 2.0;
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ void TForm1::EnterStageIntro() {
     TVeltoSprite& engine = *VeltoSprite1;
     Game.GameState = TGameState::StageIntro;
 
-    for (int y : {0, -599, -1198}) new TMore(engine, -209, y, 0);
+    for (int y : {0, -599, -1198})
+        new TMore(engine, -209, y, 0);
     new TMore(engine, -309, 0, 2);
     new TMore(engine, -239, -599, 2);
     new TMore(engine, -239, -1198, 2);
@@ -74,13 +77,15 @@ void TForm1::StageIntroFrame() {
     const int t = Game.MenuTicks;
     TPlayer* ship = Game.Player;
 
-    if (t > 0 && t < 127 && Hyper) Hyper->SetAlpha(Hyper->Alpha() + 1);
+    if (t > 0 && t < 127 && Hyper)
+        Hyper->SetAlpha(Hyper->Alpha() + 1);
 
     // The ship rises 254 pixels, from 600 to 346, fading in; the trail at half the pace.
     if (t > 150 && t < 405 && ship) {
         ship->SetAlpha(ship->Alpha() + 1);
         ship->Gun->SetAlpha(ship->Gun->Alpha() + 1);
-        if (t % 2 == 0) ship->Trail->SetAlpha(ship->Trail->Alpha() + 1);
+        if (t % 2 == 0)
+            ship->Trail->SetAlpha(ship->Trail->Alpha() + 1);
         ship->SetY(ship->Y() - 1);
     }
 
@@ -90,10 +95,12 @@ void TForm1::StageIntroFrame() {
     VeltoSprite1->DrawAll();
     VeltoSprite1->MoveAll(1.0f);
 
-    if (t == 540) PlayGameSound("begin");
+    if (t == 540)
+        PlayGameSound("begin");
 
     if (t > 540 && t < 740) {
-        if (t > 543 && t < 670 && Hyper) Hyper->SetAlpha(Hyper->Alpha() - 1);
+        if (t > 543 && t < 670 && Hyper)
+            Hyper->SetAlpha(Hyper->Alpha() - 1);
         VeltoFont1->TextOut(330, 260, "Stage " + std::to_string(Game.Stage));
     }
 
@@ -101,7 +108,8 @@ void TForm1::StageIntroFrame() {
 
     Game.MenuTicks = t + 1;
     if (Game.MenuTicks == 750) {
-        if (Hyper) Hyper->Kill();
+        if (Hyper)
+            Hyper->Kill();
         Hyper = nullptr;
         LeaveState(TGameState::StageIntro);
         EnterState(TGameState::Play);

@@ -98,7 +98,8 @@ TForm1::~TForm1() {
     VeltoFont1.reset();
     VeltoImageList1.reset();
     VeltoScreen1.reset();
-    if (Game.Form1 == this) Game.Form1 = nullptr;
+    if (Game.Form1 == this)
+        Game.Form1 = nullptr;
 }
 
 void TForm1::ConnectWindow() {
@@ -164,7 +165,8 @@ void TForm1::FormCreate() {
 void TForm1::FormShow() {
     VeltoTimer1->SetEnabled(true);
     PlayMusic("menumusic");
-    if (!Game.MusicOn) StopMusic("menumusic");
+    if (!Game.MusicOn)
+        StopMusic("menumusic");
     EnterState(TGameState::Logo);
 }
 
@@ -174,7 +176,8 @@ void TForm1::FormDestroy() {
     // Playing first loads a module that was never loaded, so every one is unloaded the same way.
     for (const char* name : {"losemusic", "gamemusic", "menumusic"}) {
         PlayMusic(name);
-        if (TModListItem* module = Sound3D->ModList().Find(name)) module->Unload();
+        if (TModListItem* module = Sound3D->ModList().Find(name))
+            module->Unload();
     }
     VeltoMusic1.reset();
 }
@@ -191,9 +194,15 @@ void Guarded(IApplication& app, void (TForm1::*handler)(), TForm1& form) {
 
 }  // namespace
 
-void TForm1::DoCreate() { Guarded(*Host().App, &TForm1::FormCreate, *this); }
-void TForm1::DoShow() { Guarded(*Host().App, &TForm1::FormShow, *this); }
-void TForm1::DoDestroy() { Guarded(*Host().App, &TForm1::FormDestroy, *this); }
+void TForm1::DoCreate() {
+    Guarded(*Host().App, &TForm1::FormCreate, *this);
+}
+void TForm1::DoShow() {
+    Guarded(*Host().App, &TForm1::FormShow, *this);
+}
+void TForm1::DoDestroy() {
+    Guarded(*Host().App, &TForm1::FormDestroy, *this);
+}
 
 void TForm1::PlayMusic(const std::string& name) {
     TModListItem* module = Sound3D->ModList().Find(name);
@@ -207,7 +216,8 @@ void TForm1::PlayMusic(const std::string& name) {
 }
 
 void TForm1::StopMusic(const std::string& name) {
-    if (TModListItem* module = Sound3D->ModList().Find(name)) module->Stop();
+    if (TModListItem* module = Sound3D->ModList().Find(name))
+        module->Stop();
 }
 
 void TForm1::ReportAudioFailure(const std::string& fileName, const std::exception& error) {
@@ -218,11 +228,13 @@ void TForm1::ReportAudioFailure(const std::string& fileName, const std::exceptio
 }
 
 void TForm1::FormKeyDown(int key) {
-    if (key >= 0 && key < VK::TableSize) Game.KeyHeld[static_cast<size_t>(key)] = true;
+    if (key >= 0 && key < VK::TableSize)
+        Game.KeyHeld[static_cast<size_t>(key)] = true;
 }
 
 void TForm1::FormKeyUp(int key) {
-    if (key < 0 || key >= VK::TableSize) return;
+    if (key < 0 || key >= VK::TableSize)
+        return;
     Game.KeyPressed[static_cast<size_t>(key)] = true;
     Game.KeyHeld[static_cast<size_t>(key)] = false;
 }
@@ -235,5 +247,6 @@ void TForm1::DrawEngineFrame() {
 }
 
 void TForm1::KillAllSprites() {
-    for (int i = 0; i < VeltoSprite1->Count(); ++i) VeltoSprite1->Items(i)->Kill();
+    for (int i = 0; i < VeltoSprite1->Count(); ++i)
+        VeltoSprite1->Items(i)->Kill();
 }

@@ -6,8 +6,8 @@
 // which the screens were added, not a sequence), so a state line or a saved trace reads the same.
 // VeltoTimer1 runs the menu states, GameTimer the states of a running game.
 enum class TGameState : uint8_t {
-    LeaveDialog = 0,        // in a game: asks whether to leave it; the game is frozen behind it
-    Logo = 2,               // start-up logo, 500 frames
+    LeaveDialog = 0,  // in a game: asks whether to leave it; the game is frozen behind it
+    Logo = 2,         // start-up logo, 500 frames
     MainMenu = 3,
     Help = 5,
     Options = 6,
@@ -15,7 +15,7 @@ enum class TGameState : uint8_t {
     ClearScoresDialog = 8,  // asks whether to clear the high-score table
     ExitDialog = 9,         // asks whether to end the program
     Play = 12,
-    GameOver = 13,          // game over and the name entry
+    GameOver = 13,  // game over and the name entry
     StageIntro = 14,
-    StageComplete = 15,     // the ship leaves the stage
+    StageComplete = 15,  // the ship leaves the stage
 };

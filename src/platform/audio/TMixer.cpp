@@ -58,7 +58,8 @@ void PositionalGains(const TMixer::TBus& bus, float& left, float& right) {
 }  // namespace
 
 TMixer::TMixer(int32_t outputRate)
-    : m_outputRate(outputRate), m_release(static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * outputRate)))) {
+    : m_outputRate(outputRate),
+      m_release(static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * outputRate)))) {
     assert(outputRate > 0);
 }
 

@@ -19,7 +19,8 @@ void TSystemTimers::FireDue(const std::function<uint64_t()>& nowMs, const TRunne
     for (const TTimer& t : m_timers)
         ids.push_back(t.Id);
     for (int id : ids) {
-        auto it = std::find_if(m_timers.begin(), m_timers.end(), [id](const TTimer& t) { return t.Id == id; });
+        auto it =
+            std::find_if(m_timers.begin(), m_timers.end(), [id](const TTimer& t) { return t.Id == id; });
         const uint64_t now = nowMs();
         if (it == m_timers.end() || now < it->DueMs)
             continue;

@@ -58,8 +58,8 @@ TDeviceChoice TDeviceChoice::FromSystem() {
 bool IsSoftwareRasterizer(std::string_view renderer) {
     // Mesa's llvmpipe, softpipe and swrast, the old "Software Rasterizer", Microsoft's GDI Generic
     // and OpenSWR all say so in their renderer string.
-    static constexpr std::array<std::string_view, 6> kNames = {"llvmpipe",          "softpipe", "swrast",
-                                                               "software rasterizer", "gdi generic", "swr"};
+    static constexpr std::array<std::string_view, 6> kNames = {
+        "llvmpipe", "softpipe", "swrast", "software rasterizer", "gdi generic", "swr"};
     const std::string lower = Lower(renderer);
     return std::any_of(kNames.begin(), kNames.end(),
                        [&](std::string_view name) { return lower.find(name) != std::string::npos; });

@@ -73,14 +73,15 @@ std::unique_ptr<IRenderDevice> TDesktopGraphics::CreateDevice(TDeviceType type, 
         m_softwareReason = "the OpenGL renderer, " + renderer + ", is a software rasteriser";
         return CreateSoftware(sdlWindow, params);
     }
-    const std::string why = m_choice.Forced
-                                ? m_choice.Reason
-                                : std::string("set ") + kRendererSetting + "=software for the software device";
+    const std::string why =
+        m_choice.Forced ? m_choice.Reason
+                        : std::string("set ") + kRendererSetting + "=software for the software device";
     Announce("Zarnix draws with OpenGL on " + renderer + " (" + why + ")");
     return Paced(std::move(gl), static_cast<SDL_Window*>(sdlWindow));
 }
 
-std::unique_ptr<IRenderDevice> TDesktopGraphics::CreateSoftware(void* sdlWindow, const TPresentParams& params) {
+std::unique_ptr<IRenderDevice> TDesktopGraphics::CreateSoftware(void* sdlWindow,
+                                                                const TPresentParams& params) {
     auto presenter = TSdlSoftwarePresenter::Create(static_cast<SDL_Window*>(sdlWindow));
     if (sdlWindow) {
         std::string why = m_softwareReason.empty() ? "asked for" : m_softwareReason;

@@ -42,7 +42,9 @@ int THeadlessApplication::SetTimer(int intervalMs, std::function<void()> onTimer
     return m_timers.Set(intervalMs, std::move(onTimer), NowMs());
 }
 
-void THeadlessApplication::KillTimer(int id) { m_timers.Kill(id); }
+void THeadlessApplication::KillTimer(int id) {
+    m_timers.Kill(id);
+}
 
 TMsgResult THeadlessApplication::MessageBox(const std::string& text, const std::string& caption,
                                             TMsgButtons buttons, TMsgIcon icon) {
@@ -93,7 +95,8 @@ void THeadlessApplication::DeliverEvents() {
 }
 
 void THeadlessApplication::FireDueTimers() {
-    m_timers.FireDue([this] { return NowMs(); }, [this](const std::function<void()>& onTimer) { Guarded(onTimer); });
+    m_timers.FireDue([this] { return NowMs(); },
+                     [this](const std::function<void()>& onTimer) { Guarded(onTimer); });
 }
 
 void THeadlessApplication::CallIdle() {

@@ -1,8 +1,8 @@
 #include "platform/net/TXdgUrlOpener.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <algorithm>
 
@@ -18,7 +18,9 @@ bool IsWebAddress(const std::string& url) {
 
 TXdgUrlOpener::TXdgUrlOpener(std::string program) : m_program(std::move(program)) {}
 
-TXdgUrlOpener::~TXdgUrlOpener() { ReapFinished(); }
+TXdgUrlOpener::~TXdgUrlOpener() {
+    ReapFinished();
+}
 
 bool TXdgUrlOpener::Open(const std::string& url) {
     ReapFinished();

@@ -64,7 +64,9 @@ int TSdlApplication::SetTimer(int intervalMs, std::function<void()> onTimer) {
     return m_timers.Set(intervalMs, std::move(onTimer), SDL_GetTicks64());
 }
 
-void TSdlApplication::KillTimer(int id) { m_timers.Kill(id); }
+void TSdlApplication::KillTimer(int id) {
+    m_timers.Kill(id);
+}
 
 TMsgResult TSdlApplication::MessageBox(const std::string& text, const std::string& caption,
                                        TMsgButtons buttons, TMsgIcon icon) {
@@ -136,7 +138,8 @@ void TSdlApplication::HandleEvent(const SDL_Event& event) {
 }
 
 void TSdlApplication::FireDueTimers() {
-    m_timers.FireDue([] { return SDL_GetTicks64(); }, [this](const std::function<void()>& onTimer) { Guarded(onTimer); });
+    m_timers.FireDue([] { return SDL_GetTicks64(); },
+                     [this](const std::function<void()>& onTimer) { Guarded(onTimer); });
 }
 
 std::optional<double> TSdlApplication::CallIdle() {

@@ -29,10 +29,10 @@ enum class TSimdBlend {
 
 // How a span reads its texels.
 enum class TTexelWalk {
-    Solid,     // no texture: the diffuse colour is the source
-    Forward,   // texel First, First + 1, ... (an unscaled, unturned tile)
-    Backward,  // texel First, First - 1, ... (the same, mirrored)
-    Scattered, // texel of the 32.32 coordinates U + i DU, V + i DV (turned or scaled tiles)
+    Solid,      // no texture: the diffuse colour is the source
+    Forward,    // texel First, First + 1, ... (an unscaled, unturned tile)
+    Backward,   // texel First, First - 1, ... (the same, mirrored)
+    Scattered,  // texel of the 32.32 coordinates U + i DU, V + i DV (turned or scaled tiles)
 };
 
 struct TSimdSpan {

@@ -14,7 +14,9 @@ struct TAvx2 {
     static Reg Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
     static void Store(uint32_t* p, Reg v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
     static Reg Splat(uint32_t c) { return _mm256_set1_epi32(static_cast<int>(c)); }
-    static Reg Reverse(Reg v) { return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
+    static Reg Reverse(Reg v) {
+        return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    }
     // Widening and packing work within each 128-bit half, so packing undoes widening in place.
     static Reg Low16(Reg v) { return _mm256_unpacklo_epi8(v, _mm256_setzero_si256()); }
     static Reg High16(Reg v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
@@ -31,7 +33,8 @@ struct TAvx2 {
     }
     static bool Zero(Reg v) { return _mm256_testz_si256(v, v) != 0; }
     static Reg Alpha16(Reg v) {
-        return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)),
+                                      _MM_SHUFFLE(3, 3, 3, 3));
     }
     static Reg ChannelFactors(uint32_t c) {
         const auto a = static_cast<short>(c >> 24), r = static_cast<short>((c >> 16) & 0xFF),
@@ -46,16 +49,19 @@ struct TAvx2 {
     struct Walker {
         Reg U0145, U2367, V0145, V2367, StepU, StepV, Width;
         explicit Walker(const TSimdSpan& s)
-            : U0145(Lanes(s.U, s.DU, 0, 1, 4, 5)), U2367(Lanes(s.U, s.DU, 2, 3, 6, 7)),
-              V0145(Lanes(s.V, s.DV, 0, 1, 4, 5)), V2367(Lanes(s.V, s.DV, 2, 3, 6, 7)),
-              StepU(_mm256_set1_epi64x(s.DU * 8)), StepV(_mm256_set1_epi64x(s.DV * 8)),
+            : U0145(Lanes(s.U, s.DU, 0, 1, 4, 5)),
+              U2367(Lanes(s.U, s.DU, 2, 3, 6, 7)),
+              V0145(Lanes(s.V, s.DV, 0, 1, 4, 5)),
+              V2367(Lanes(s.V, s.DV, 2, 3, 6, 7)),
+              StepU(_mm256_set1_epi64x(s.DU * 8)),
+              StepV(_mm256_set1_epi64x(s.DV * 8)),
               Width(_mm256_set1_epi32(s.TextureWidth)) {}
         static Reg Lanes(int64_t start, int64_t step, int a, int b, int c, int d) {
             return _mm256_setr_epi64x(start + a * step, start + b * step, start + c * step, start + d * step);
         }
         static Reg HighWords(Reg lanes0145, Reg lanes2367) {
-            return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(lanes0145), _mm256_castsi256_ps(lanes2367),
-                                                         _MM_SHUFFLE(3, 1, 3, 1)));
+            return _mm256_castps_si256(_mm256_shuffle_ps(
+                _mm256_castsi256_ps(lanes0145), _mm256_castsi256_ps(lanes2367), _MM_SHUFFLE(3, 1, 3, 1)));
         }
         Reg Next(const uint32_t* texels) {
             const Reg column = HighWords(U0145, U2367), row = HighWords(V0145, V2367);

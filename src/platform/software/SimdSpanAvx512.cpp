@@ -15,7 +15,8 @@ struct TAvx512 {
     static void Store(uint32_t* p, Reg v) { _mm512_storeu_si512(p, v); }
     static Reg Splat(uint32_t c) { return _mm512_set1_epi32(static_cast<int>(c)); }
     static Reg Reverse(Reg v) {
-        return _mm512_permutexvar_epi32(_mm512_setr_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0), v);
+        return _mm512_permutexvar_epi32(
+            _mm512_setr_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0), v);
     }
     // Widening and packing work within each 128-bit quarter, so packing undoes widening in place.
     static Reg Low16(Reg v) { return _mm512_unpacklo_epi8(v, _mm512_setzero_si512()); }
@@ -28,10 +29,13 @@ struct TAvx512 {
     static Reg Shr16(Reg v) { return _mm512_srli_epi16(v, 8); }
     static Reg Set16(short v) { return _mm512_set1_epi16(v); }
     static Reg AddSaturated8(Reg a, Reg b) { return _mm512_adds_epu8(a, b); }
-    static bool AlphaAtMost(Reg v, Reg limit) { return _mm512_cmpgt_epi32_mask(_mm512_srli_epi32(v, 24), limit) == 0; }
+    static bool AlphaAtMost(Reg v, Reg limit) {
+        return _mm512_cmpgt_epi32_mask(_mm512_srli_epi32(v, 24), limit) == 0;
+    }
     static bool Zero(Reg v) { return _mm512_test_epi32_mask(v, v) == 0; }
     static Reg Alpha16(Reg v) {
-        return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)),
+                                      _MM_SHUFFLE(3, 3, 3, 3));
     }
     // B, G, R, A from the lowest lane up, in every 64 bits.
     static Reg ChannelFactors(uint32_t c) {
@@ -45,14 +49,18 @@ struct TAvx512 {
     struct Walker {
         Reg U0, U1, V0, V1, StepU, StepV, Width;
         explicit Walker(const TSimdSpan& s)
-            : U0(Lanes(s.U, s.DU, 0)), U1(Lanes(s.U, s.DU, 8)), V0(Lanes(s.V, s.DV, 0)), V1(Lanes(s.V, s.DV, 8)),
-              StepU(_mm512_set1_epi64(s.DU * 16)), StepV(_mm512_set1_epi64(s.DV * 16)),
+            : U0(Lanes(s.U, s.DU, 0)),
+              U1(Lanes(s.U, s.DU, 8)),
+              V0(Lanes(s.V, s.DV, 0)),
+              V1(Lanes(s.V, s.DV, 8)),
+              StepU(_mm512_set1_epi64(s.DU * 16)),
+              StepV(_mm512_set1_epi64(s.DV * 16)),
               Width(_mm512_set1_epi32(s.TextureWidth)) {}
         static Reg Lanes(int64_t start, int64_t step, int first) {
-            return _mm512_setr_epi64(start + first * step, start + (first + 1) * step, start + (first + 2) * step,
-                                     start + (first + 3) * step, start + (first + 4) * step,
-                                     start + (first + 5) * step, start + (first + 6) * step,
-                                     start + (first + 7) * step);
+            return _mm512_setr_epi64(start + first * step, start + (first + 1) * step,
+                                     start + (first + 2) * step, start + (first + 3) * step,
+                                     start + (first + 4) * step, start + (first + 5) * step,
+                                     start + (first + 6) * step, start + (first + 7) * step);
         }
         static Reg HighWords(Reg first, Reg second) {
             const Reg odd = _mm512_setr_epi32(1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31);
@@ -65,16 +73,18 @@ struct TAvx512 {
             return _mm_insert_epi32(four, static_cast<int>(texels[at[3]]), 3);
         }
         Reg Next(const uint32_t* texels) {
-            const Reg index = _mm512_add_epi32(_mm512_mullo_epi32(HighWords(V0, V1), Width), HighWords(U0, U1));
+            const Reg index =
+                _mm512_add_epi32(_mm512_mullo_epi32(HighWords(V0, V1), Width), HighWords(U0, U1));
             U0 = _mm512_add_epi64(U0, StepU);
             U1 = _mm512_add_epi64(U1, StepU);
             V0 = _mm512_add_epi64(V0, StepV);
             V1 = _mm512_add_epi64(V1, StepV);
             alignas(64) int32_t at[16];
             _mm512_store_si512(at, index);
-            const __m256i low = _mm256_inserti128_si256(_mm256_castsi128_si256(Four(texels, at)), Four(texels, at + 4), 1);
-            const __m256i high =
-                _mm256_inserti128_si256(_mm256_castsi128_si256(Four(texels, at + 8)), Four(texels, at + 12), 1);
+            const __m256i low =
+                _mm256_inserti128_si256(_mm256_castsi128_si256(Four(texels, at)), Four(texels, at + 4), 1);
+            const __m256i high = _mm256_inserti128_si256(_mm256_castsi128_si256(Four(texels, at + 8)),
+                                                         Four(texels, at + 12), 1);
             return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
         }
     };

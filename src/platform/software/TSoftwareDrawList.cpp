@@ -14,8 +14,9 @@ void TSoftwareDrawList::Clear(uint32_t argb) {
     m_work += int64_t(m_width) * m_height / 8;
 }
 
-void TSoftwareDrawList::DrawFan(const TVertex* vertices, int count, std::shared_ptr<const TSoftwareTexture> texture,
-                                TBlendFactor source, TBlendFactor dest, bool linear) {
+void TSoftwareDrawList::DrawFan(const TVertex* vertices, int count,
+                                std::shared_ptr<const TSoftwareTexture> texture, TBlendFactor source,
+                                TBlendFactor dest, bool linear) {
     if (count < 3)
         return;
     TCommand command;

@@ -239,7 +239,8 @@ void TSoftwareRasterizer::ShadeSpanAs(uint32_t* out, int count, const TSpan& spa
     // pixels before both edges are shaded. A text line drawn wider than its words, or a picture in a
     // larger texture, so costs only its content. Gouraud colours and bilinear texels move on in
     // floating point pixel by pixel, so their spans are shaded whole.
-    constexpr bool kZeroKeeps = Kind == TBlendKind::Alpha || Kind == TBlendKind::Add || Kind == TBlendKind::AlphaAdd;
+    constexpr bool kZeroKeeps =
+        Kind == TBlendKind::Alpha || Kind == TBlendKind::Add || Kind == TBlendKind::AlphaAdd;
     if constexpr (Textured && !Linear && !Gouraud && kZeroKeeps) {
         if (std::abs(fixedDu) < kMaxStep && std::abs(fixedDv) < kMaxStep && count < kMaxSpan) {
             const TRange alongU = BeforeEdgeRange(fixedU, fixedDu, contentW, texW, count);
@@ -259,8 +260,9 @@ void TSoftwareRasterizer::ShadeSpanAs(uint32_t* out, int count, const TSpan& spa
         // needs clamping.
         const int64_t lastU = fixedU + fixedDu * (count - 1), lastV = fixedV + fixedDv * (count - 1);
         const int64_t limitU = int64_t(contentW) << 32, limitV = int64_t(contentH) << 32;
-        if (m_simd == TSimdLevel::Plain && uniform && std::abs(fixedDu) < kMaxStep && std::abs(fixedDv) < kMaxStep &&
-            std::min(fixedU, lastU) >= 0 && std::max(fixedU, lastU) < limitU && std::min(fixedV, lastV) >= 0 &&
+        if (m_simd == TSimdLevel::Plain && uniform && std::abs(fixedDu) < kMaxStep &&
+            std::abs(fixedDv) < kMaxStep && std::min(fixedU, lastU) >= 0 &&
+            std::max(fixedU, lastU) < limitU && std::min(fixedV, lastV) >= 0 &&
             std::max(fixedV, lastV) < limitV) {
             const uint32_t factor = m_flatColor & 0xFFu;
             for (int i = 0; i < count; ++i) {

@@ -20,13 +20,16 @@ TEST(Random, SameSeedSameSequenceAndEveryValueReached) {
     auto draw = [](uint64_t seed) {
         RandomSeed(seed);
         std::vector<int> v;
-        for (int i = 0; i < 200; ++i) v.push_back(Random(10));
+        for (int i = 0; i < 200; ++i)
+            v.push_back(Random(10));
         return v;
     };
     auto a = draw(42);
     EXPECT_EQ(a, draw(42));
     EXPECT_NE(a, draw(43));
     std::vector<int> seen(10, 0);
-    for (int x : a) ++seen[static_cast<size_t>(x)];
-    for (int count : seen) EXPECT_GT(count, 5);
+    for (int x : a)
+        ++seen[static_cast<size_t>(x)];
+    for (int count : seen)
+        EXPECT_GT(count, 5);
 }

@@ -7,10 +7,11 @@ TEST(Rounding, HalfAwayCountsNearHalvesAsHalves) {
         double in;
         int out;
     } cases[] = {
-        {0.0, 0},      {0.5, 1},      {1.5, 2},       {2.5, 3},   {-0.5, -1}, {-2.5, -3},
-        {2.49996, 3},  {-2.49996, -3}, {2.4999, 2},   {-2.4999, -2}, {99.4, 99}, {-99.6, -100},
+        {0.0, 0},     {0.5, 1},       {1.5, 2},    {2.5, 3},      {-0.5, -1}, {-2.5, -3},
+        {2.49996, 3}, {-2.49996, -3}, {2.4999, 2}, {-2.4999, -2}, {99.4, 99}, {-99.6, -100},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundHalfAway(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundHalfAway(c.in), c.out) << c.in;
 }
 
 TEST(Rounding, HalfEvenRoundsTiesToEven) {

@@ -153,9 +153,14 @@ TEST(BmpCodec, RefusesPicturesItsFileCannotHoldBeforeAllocating) {
         const char* Error;
     };
     const std::vector<TCase> cases = {
-        {"RLE8 8192 x 8192 in a few bytes", {40, 8192, 8192, 8, 1, {0xFFFFFF}, {}, {0, 1}}, "cannot come from"},
-        {"1 bit 8192 x 8192 without rows", {40, 8192, 8192, 1, 0, {0, 0xFFFFFF}, {}, {0, 0}}, "cannot come from"},
-        {"24 bit wider than any texture", {40, 20000, 1, 24, 0, {}, {}, std::vector<uint8_t>(60000)},
+        {"RLE8 8192 x 8192 in a few bytes",
+         {40, 8192, 8192, 8, 1, {0xFFFFFF}, {}, {0, 1}},
+         "cannot come from"},
+        {"1 bit 8192 x 8192 without rows",
+         {40, 8192, 8192, 1, 0, {0, 0xFFFFFF}, {}, {0, 0}},
+         "cannot come from"},
+        {"24 bit wider than any texture",
+         {40, 20000, 1, 24, 0, {}, {}, std::vector<uint8_t>(60000)},
          "larger than 16384 x 16384"},
         // The most negative height has no 32-bit negation.
         {"height 0x80000000", {40, 1, INT32_MIN, 24, 0, {}, {}, {1, 2, 3, 0}}, "larger than 16384 x 16384"},
@@ -188,8 +193,8 @@ TEST(BmpCodec, RunLengthCodesNeverLeaveTheirRow) {
     EXPECT_EQ(image->Pixels, (std::vector<uint32_t>{0xFF000000, 0xFF000000, 0xFF00FF00, 0xFF00FF00}));
 
     // An absolute run longer than the row, and a delta to the right of the row's end.
-    const auto clipped = DecodeBmp(MakeBmp({40, 2, 1, 8, 1, {0, 0x0000FF, 0xFF0000}, {},
-                                            {0, 4, 1, 2, 1, 2, 0, 2, 200, 0, 1, 1, 0, 1}}));
+    const auto clipped = DecodeBmp(
+        MakeBmp({40, 2, 1, 8, 1, {0, 0x0000FF, 0xFF0000}, {}, {0, 4, 1, 2, 1, 2, 0, 2, 200, 0, 1, 1, 0, 1}}));
     ASSERT_TRUE(clipped);
     EXPECT_EQ(clipped->Pixels, (std::vector<uint32_t>{0xFF0000FF, 0xFFFF0000}));
 }

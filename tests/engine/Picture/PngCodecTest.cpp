@@ -32,7 +32,7 @@ struct TRawPng {
     int Height = 1;
     std::vector<std::vector<uint8_t>> Rows;
     std::vector<png_color> Palette;
-    std::vector<uint8_t> PaletteAlpha;  // tRNS of a palette
+    std::vector<uint8_t> PaletteAlpha;             // tRNS of a palette
     std::optional<png_color_16> TransparentColor;  // tRNS of grey or RGB
     bool Interlaced = false;
     std::optional<double> Gamma;
@@ -59,7 +59,8 @@ std::vector<uint8_t> WriteRawPng(const TRawPng& spec) {
     if (!spec.Palette.empty())
         png_set_PLTE(png, info, spec.Palette.data(), static_cast<int>(spec.Palette.size()));
     if (!spec.PaletteAlpha.empty())
-        png_set_tRNS(png, info, spec.PaletteAlpha.data(), static_cast<int>(spec.PaletteAlpha.size()), nullptr);
+        png_set_tRNS(png, info, spec.PaletteAlpha.data(), static_cast<int>(spec.PaletteAlpha.size()),
+                     nullptr);
     if (spec.TransparentColor)
         png_set_tRNS(png, info, nullptr, 0, &*spec.TransparentColor);
     if (spec.Gamma)
@@ -100,7 +101,8 @@ TEST(PngCodec, LoadsEveryColourTypeAndDepthAsStored) {
         TRawPng Spec;
         std::vector<uint32_t> Expected;
     };
-    const auto png = [](int colorType, int depth, int width, int height, std::vector<std::vector<uint8_t>> rows) {
+    const auto png = [](int colorType, int depth, int width, int height,
+                        std::vector<std::vector<uint8_t>> rows) {
         TRawPng spec;
         spec.ColorType = colorType, spec.BitDepth = depth, spec.Width = width, spec.Height = height;
         spec.Rows = std::move(rows);
@@ -123,23 +125,31 @@ TEST(PngCodec, LoadsEveryColourTypeAndDepthAsStored) {
                               {7, 0, 0, 255, 8, 0, 0, 255, 9, 0, 0, 0}});
     interlaced.Interlaced = true;
     const std::vector<TCase> cases = {
-        {"grey 16 without gamma chunk", png(PNG_COLOR_TYPE_GRAY, 16, 2, 1, {{0x80, 0x80, 0x12, 0x7F}}),
+        {"grey 16 without gamma chunk",
+         png(PNG_COLOR_TYPE_GRAY, 16, 2, 1, {{0x80, 0x80, 0x12, 0x7F}}),
          {0xFF808080, 0xFF121212}},
         {"grey 16 with a gamma chunk", gamma, {0xFF808080}},
         {"grey 1", png(PNG_COLOR_TYPE_GRAY, 1, 3, 1, {{0b10100000}}), {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}},
-        {"grey 2", png(PNG_COLOR_TYPE_GRAY, 2, 4, 1, {{0b00011011}}),
+        {"grey 2",
+         png(PNG_COLOR_TYPE_GRAY, 2, 4, 1, {{0b00011011}}),
          {0xFF000000, 0xFF555555, 0xFFAAAAAA, 0xFFFFFFFF}},
         {"grey 4", png(PNG_COLOR_TYPE_GRAY, 4, 2, 1, {{0x1E}}), {0xFF111111, 0xFFEEEEEE}},
         {"grey 8 with a colour key", greyKeyed, {0x00030303, 0xFF040404}},
         {"grey and alpha 8", png(PNG_COLOR_TYPE_GRAY_ALPHA, 8, 1, 1, {{0x40, 0x80}}), {0x80404040}},
-        {"grey and alpha 16", png(PNG_COLOR_TYPE_GRAY_ALPHA, 16, 1, 1, {{0x40, 0x7F, 0xFF, 0x80}}), {0xFF404040}},
+        {"grey and alpha 16",
+         png(PNG_COLOR_TYPE_GRAY_ALPHA, 16, 1, 1, {{0x40, 0x7F, 0xFF, 0x80}}),
+         {0xFF404040}},
         {"palette 4 with tRNS", palette4, {0x000A141E, 0x8028323C, 0xFF46505A}},
         {"palette 8", palette8, {0xFFC86432}},
         {"rgb 8 with a colour key", rgbKeyed, {0x00010203, 0xFF010204}},
-        {"rgb 16 rounds", png(PNG_COLOR_TYPE_RGB, 16, 1, 1, {{0x80, 0x80, 0xFF, 0x7F, 0x00, 0x81}}), {0xFF80FF01}},
-        {"rgba 16", png(PNG_COLOR_TYPE_RGB_ALPHA, 16, 1, 1, {{0, 0, 0xFF, 0xFF, 0x12, 0x34, 0x80, 0x7F}}),
+        {"rgb 16 rounds",
+         png(PNG_COLOR_TYPE_RGB, 16, 1, 1, {{0x80, 0x80, 0xFF, 0x7F, 0x00, 0x81}}),
+         {0xFF80FF01}},
+        {"rgba 16",
+         png(PNG_COLOR_TYPE_RGB_ALPHA, 16, 1, 1, {{0, 0, 0xFF, 0xFF, 0x12, 0x34, 0x80, 0x7F}}),
          {0x8000FF12}},
-        {"rgba 8 interlaced", interlaced,
+        {"rgba 8 interlaced",
+         interlaced,
          {0xFF010000, 0xFF020000, 0xFF030000, 0xFF040000, 0xFF050000, 0xFF060000, 0xFF070000, 0xFF080000,
           0x00090000}},
     };
@@ -161,8 +171,9 @@ TEST(PngCodec, RefusesPicturesItsFileCannotHoldBeforeAllocating) {
         uint32_t Width, Height;
         const char* Error;
     };
-    for (const TCase& c : {TCase{30000, 30000, "larger than 16384 x 16384"}, TCase{16385, 1, "larger than 16384 x 16384"},
-                           TCase{10000, 10000, "cannot come from"}}) {
+    for (const TCase& c :
+         {TCase{30000, 30000, "larger than 16384 x 16384"}, TCase{16385, 1, "larger than 16384 x 16384"},
+          TCase{10000, 10000, "cannot come from"}}) {
         TAllocationCap cap(64 << 20);
         std::string error;
         std::optional<TPixelImage> image;

@@ -215,7 +215,8 @@ TEST(BitmapFontSheetLimitTest, TextKeepsItsSizeOnADeviceWithASmallTextureLimit) 
         TVeltoBitmapFont font(&rig.Form);
         rig.Screen->Initialize();
         font.CreateFromSystemFont("Arial", "", 21, 0);
-        const std::vector<uint32_t> frame = rig.Frame([&] { font.TextOut(100, 100, 0, 1, 1, 0xFFFFFFFFu, "WMW", 0); });
+        const std::vector<uint32_t> frame =
+            rig.Frame([&] { font.TextOut(100, 100, 0, 1, 1, 0xFFFFFFFFu, "WMW", 0); });
         int left = 800, right = -1, top = 600, bottom = -1;
         for (int y = 0; y < 600; ++y) {
             for (int x = 0; x < 800; ++x) {

@@ -167,7 +167,8 @@ TEST_F(ModPlay, LoadFailuresLeaveTheModuleUnloaded) {
 
     // A file the player cannot read (corrupt, or empty) is a failure too: it used to count as
     // loaded and play silence without a word.
-    for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>{'n', 'o', 't', ' ', 'x', 'm'}, std::vector<uint8_t>{}}) {
+    for (const std::vector<uint8_t>& bytes :
+         {std::vector<uint8_t>{'n', 'o', 't', ' ', 'x', 'm'}, std::vector<uint8_t>{}}) {
         const std::string file = dir.File("corrupt.xm");
         WriteFile(file, bytes);
         TModListItem& corrupt = sound3D->ModList().Add();

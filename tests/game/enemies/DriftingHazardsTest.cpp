@@ -16,7 +16,8 @@ namespace {
 std::vector<int> DrawsAfterSeed(uint64_t seed, std::initializer_list<int> ranges) {
     RandomSeed(seed);
     std::vector<int> draws;
-    for (int n : ranges) draws.push_back(Random(n));
+    for (int n : ranges)
+        draws.push_back(Random(n));
     RandomSeed(seed);
     return draws;
 }
@@ -49,12 +50,14 @@ TEST_F(LastWallTest, PlayStartsWithAnInvisibleWallBelowTheScreenThatNeverMoves) 
 
 // A swarm comes only on a roll of 1 in 700, with 1 .. 5 fish; no roll is drawn while one is out.
 TEST_F(FishTest, ASwarmComesOnARollOfOneAndNoRollIsDrawnWhileOneIsOut) {
-    for (TFish* fish : SpritesOf<TFish>()) fish->Kill();
+    for (TFish* fish : SpritesOf<TFish>())
+        fish->Kill();
     Ship().FishActive = false;
     Ship().FishCount = 0;
     // Find a seed whose first roll is 1, then whose next is not.
     uint64_t seed = 1;
-    while (DrawsAfterSeed(seed, {700})[0] != 1) ++seed;
+    while (DrawsAfterSeed(seed, {700})[0] != 1)
+        ++seed;
     const int swarm = DrawsAfterSeed(seed, {700, 5})[1] + 1;
     ReleaseFish();
     EXPECT_EQ(SpritesOf<TFish>().size(), static_cast<size_t>(swarm));
@@ -63,16 +66,19 @@ TEST_F(FishTest, ASwarmComesOnARollOfOneAndNoRollIsDrawnWhileOneIsOut) {
 
     // While the swarm is out the generator is left alone.
     const int next = DrawsAfterSeed(99, {1000})[0];
-    for (int i = 0; i < 5000; ++i) ReleaseFish();
+    for (int i = 0; i < 5000; ++i)
+        ReleaseFish();
     EXPECT_EQ(Random(1000), next);
     EXPECT_EQ(SpritesOf<TFish>().size(), static_cast<size_t>(swarm));
 
     // A losing roll makes nothing.
-    for (TFish* fish : SpritesOf<TFish>()) fish->Kill();
+    for (TFish* fish : SpritesOf<TFish>())
+        fish->Kill();
     Ship().FishActive = false;
     Ship().FishCount = 0;
     seed = 1;
-    while (DrawsAfterSeed(seed, {700})[0] == 1) ++seed;
+    while (DrawsAfterSeed(seed, {700})[0] == 1)
+        ++seed;
     ReleaseFish();
     EXPECT_TRUE(SpritesOf<TFish>().empty());
     EXPECT_FALSE(Ship().FishActive);
@@ -101,7 +107,8 @@ TEST_F(FishTest, AFishIsDrawnInItsOrderRisesFadesAndLeavesTheSwarmAtTheEndOfItsL
     std::vector<int> tiles;
     for (int frame = 1; frame <= 149; ++frame) {
         fish->Move(1);
-        if (frame % 10 == 1) tiles.push_back(fish->Frame());
+        if (frame % 10 == 1)
+            tiles.push_back(fish->Frame());
     }
     EXPECT_FALSE(fish->Dead());
     EXPECT_EQ(fish->Alpha(), 0);
@@ -126,7 +133,8 @@ TEST_F(CometTest, WithoutABudgetTheSpawnerDrawsNothingAndReleasesNothing) {
     Ship().CometLimit = 0;
     Game.CometsReleased = 0;
     const int next = DrawsAfterSeed(3, {1000})[0];
-    for (int i = 0; i < 5000; ++i) ReleaseComet();
+    for (int i = 0; i < 5000; ++i)
+        ReleaseComet();
     EXPECT_EQ(Random(1000), next);
     EXPECT_TRUE(SpritesOf<TPtitsa>().empty());
 }
@@ -157,16 +165,19 @@ TEST_F(CometTest, ABudgetOfTenReleasesAboutOneCometEveryHundredFramesUpToTen) {
     }
     // The budget is full: no more rolls.
     const int next = DrawsAfterSeed(4, {1000})[0];
-    for (int i = 0; i < 1000; ++i) ReleaseComet();
+    for (int i = 0; i < 1000; ++i)
+        ReleaseComet();
     EXPECT_EQ(Random(1000), next);
     EXPECT_EQ(SpritesOf<TPtitsa>().size(), 10u);
 
     // The budget's odds are 1000 / b rounded half to even: b = 400 gives 1 in 2 (2.5 rounds down).
     // Over many rolls about half release a comet.
-    for (TPtitsa* comet : comets) comet->Kill();
+    for (TPtitsa* comet : comets)
+        comet->Kill();
     Ship().CometLimit = 400;
     Game.CometsReleased = 0;
-    for (int i = 0; i < 400; ++i) ReleaseComet();
+    for (int i = 0; i < 400; ++i)
+        ReleaseComet();
     EXPECT_GT(Game.CometsReleased, 150);
     EXPECT_LT(Game.CometsReleased, 250);
 }
@@ -178,7 +189,8 @@ TEST_F(CometTest, ACometRisesHalfAPixelAFrameChangesTileEveryTwentyFramesAndLeav
     for (int frame = 1; frame <= 40; ++frame) {
         comet->Move(1);
         EXPECT_EQ(comet->Y(), -80 - 0.5f * frame);
-        if (frame % 20 == 19 || frame % 20 == 0) tiles.push_back(comet->Frame());
+        if (frame % 20 == 19 || frame % 20 == 0)
+            tiles.push_back(comet->Frame());
     }
     EXPECT_FALSE(comet->Dead());
     EXPECT_EQ(comet->Y(), -100);
@@ -190,6 +202,7 @@ TEST_F(CometTest, ACometRisesHalfAPixelAFrameChangesTileEveryTwentyFramesAndLeav
     // After the fifteenth tile comes the first again.
     auto* other = new TPtitsa(Engine(), 0, 800);
     other->SetFrame(14);
-    for (int i = 0; i < 20; ++i) other->Move(1);
+    for (int i = 0; i < 20; ++i)
+        other->Move(1);
     EXPECT_EQ(other->Frame(), 0);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/PlayFixture.hpp"
 #include "engine/Core/Random.hpp"
+#include "game/PlayFixture.hpp"
 #include "game/enemies/GroundStream.hpp"
 
 namespace {

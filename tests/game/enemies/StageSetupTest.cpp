@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/PlayFixture.hpp"
 #include "engine/Core/Random.hpp"
+#include "game/PlayFixture.hpp"
 #include "game/enemies/StageSetup.hpp"
 
 namespace {
@@ -52,7 +52,8 @@ TEST_F(StageSetupTest, TwentyStagesInARowFollowTheTable) {
     for (const TStageRow& row : kStages) {
         SCOPED_TRACE("stage " + std::to_string(row.Stage));
         // Stage 1 was set up by the new game's play entry.
-        if (row.Stage > 1) SetUpStage(row.Stage);
+        if (row.Stage > 1)
+            SetUpStage(row.Stage);
         const TPlayer& ship = Ship();
         EXPECT_EQ(Form().SeriesBand1, row.Band1);
         EXPECT_EQ(Form().SeriesBand2, row.Band2);
@@ -86,12 +87,14 @@ TEST_F(StageSetupTest, TwentyStagesInARowFollowTheTable) {
 }
 
 TEST_F(StageSetupTest, TheSecondBandReaches85AtStage36AndStaysTheFirstStays45) {
-    for (int stage = 2; stage <= 35; ++stage) SetUpStage(stage);
+    for (int stage = 2; stage <= 35; ++stage)
+        SetUpStage(stage);
     EXPECT_EQ(Form().SeriesBand1, 45);
     EXPECT_EQ(Form().SeriesBand2, 105);
     SetUpStage(36);
     EXPECT_EQ(Form().SeriesBand2, 85);
-    for (int stage = 37; stage <= 40; ++stage) SetUpStage(stage);
+    for (int stage = 37; stage <= 40; ++stage)
+        SetUpStage(stage);
     EXPECT_EQ(Form().SeriesBand1, 45);
     EXPECT_EQ(Form().SeriesBand2, 85);
 }

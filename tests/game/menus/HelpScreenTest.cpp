@@ -52,7 +52,7 @@ TEST_F(HelpScreen, PagesTurnBothWaysAndStopAtTheEnds) {
     };
     const TCase cases[] = {
         {false, 1, "scr_help", 0},  // "previous" on the first page only sounds
-        {true, 2, "scr_help2", 0},  {true, 3, "scr_help3", 7}, {true, 4, "scr_help4", 0},
+        {true, 2, "scr_help2", 0},  {true, 3, "scr_help3", 7},  {true, 4, "scr_help4", 0},
         {true, 4, "scr_help4", 0},  // "next" on the last page only sounds
         {false, 3, "scr_help3", 7}, {false, 2, "scr_help2", 0}, {false, 1, "scr_help", 0},
     };
@@ -79,7 +79,8 @@ TEST_F(HelpScreen, ThePrizePageShowsEachPrizeBesideItsDescription) {
     std::vector<TPlace> shown;
     for (const TSprite* sprite : Form().VeltoSprite1->SpriteList()) {
         if (sprite->Name() == "priz" && !sprite->Dead() && sprite->Image())
-            shown.push_back({static_cast<int>(sprite->X()), static_cast<int>(sprite->Y()), sprite->Image()->Name()});
+            shown.push_back(
+                {static_cast<int>(sprite->X()), static_cast<int>(sprite->Y()), sprite->Image()->Name()});
     }
     const std::vector<TPlace> expected = {
         {125, 198, "priz1"}, {125, 263, "priz2"}, {125, 330, "priz3"}, {410, 190, "priz4"},

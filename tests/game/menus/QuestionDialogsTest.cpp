@@ -29,7 +29,8 @@ protected:
         std::ostringstream out;
         for (const TSprite* sprite : Form().VeltoSprite1->SpriteList()) {
             if (sprite->Name() != "cursor" && sprite->Name() != "light" && sprite->Name() != "menuexitgame")
-                out << sprite->Name() << ' ' << sprite->X() << ' ' << sprite->Y() << ' ' << sprite->Frame() << '\n';
+                out << sprite->Name() << ' ' << sprite->X() << ' ' << sprite->Y() << ' ' << sprite->Frame()
+                    << '\n';
         }
         return out.str();
     }

@@ -51,7 +51,8 @@ TEST_F(EffectsCapture, ExplosionsPrizesTrailsAndTheHudAreDrawn) {
     for (int kind = 1; kind <= 9; ++kind)
         new TPriz(Engine(), 30 + 80 * (kind - 1), 230, 0, kind);
     // The stage's own meteorites bring trails too, above the screen; only these two are looked at.
-    const TBombShleif* trails[] = {new TBombShleif(Engine(), 620, 280, 1), new TBombShleif(Engine(), 700, 300, 2)};
+    const TBombShleif* trails[] = {new TBombShleif(Engine(), 620, 280, 1),
+                                   new TBombShleif(Engine(), 700, 300, 2)};
     Step(26);
     const std::vector<uint32_t> picture = m_run->Picture();
     ASSERT_EQ(picture.size(), 800u * 600u);

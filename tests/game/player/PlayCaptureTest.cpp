@@ -20,7 +20,9 @@ uint32_t Rgb(const std::vector<uint32_t>& picture, int x, int y) {
     return picture[static_cast<size_t>(y * 800 + x)] & 0xFFFFFF;
 }
 
-int Brightness(uint32_t rgb) { return static_cast<int>(((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF)); }
+int Brightness(uint32_t rgb) {
+    return static_cast<int>(((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF));
+}
 
 struct CaptureCase {
     const char* Name;
@@ -74,7 +76,8 @@ TEST_P(PlayCaptureTest, APlayFrameShowsTheShipItsWeaponAndTheScenery) {
     // Every bullet in view is drawn brighter than the space around it.
     int bullets = 0;
     for (TPlayerPula* bullet : SpritesOf<TPlayerPula>()) {
-        if (bullet->Y() < 0 || bullet->Y() + bullet->Height() > shipY) continue;
+        if (bullet->Y() < 0 || bullet->Y() + bullet->Height() > shipY)
+            continue;
         const int cx = static_cast<int>(bullet->X()) + bullet->Width() / 2;
         const int cy = static_cast<int>(bullet->Y() + bullet->Speed) + bullet->Height() / 2;
         EXPECT_GT(Brightness(Rgb(picture, cx, cy)), 400) << "bullet at " << cx << ", " << cy;

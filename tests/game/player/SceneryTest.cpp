@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Layers, LayerTest,
 
 TEST_F(SceneryTest, AStageHasSixLayersAndTwoPlanets) {
     int far = 0, near = 0;
-    for (TMore* layer : SpritesOf<TMore>()) (layer->Kind == 0 ? far : near)++;
+    for (TMore* layer : SpritesOf<TMore>())
+        (layer->Kind == 0 ? far : near)++;
     EXPECT_EQ(far, 3);
     EXPECT_EQ(near, 3);
     EXPECT_EQ(SpritesOf<TPlanet>().size(), 2u);
@@ -89,28 +90,33 @@ TEST_F(SceneryTest, PlanetsLeavingTheScreenReplaceThemselvesInsideTheMovePass) {
     // An empty sky: no formation adds sprites to the count in this pass.
     Ship().StageLength = 0;
     for (TSprite* sprite : Engine().SpriteList()) {
-        if (sprite->Name().rfind("enemyship", 0) == 0) sprite->Kill();
+        if (sprite->Name().rfind("enemyship", 0) == 0)
+            sprite->Kill();
     }
-    for (TPlanet* planet : SpritesOf<TPlanet>()) planet->Kill();
+    for (TPlanet* planet : SpritesOf<TPlanet>())
+        planet->Kill();
     Engine().FreeDead();
     for (int i = 0; i < 8; ++i) {
         auto* planet = new TPlanet(Engine(), 100 * i, 599.9);
         planet->SpeedFactor = 1;
     }
     // Bullets killed earlier in the frame are freed by the first planet that leaves.
-    for (int i = 0; i < 5; ++i) (new TPlayerPula(Engine(), 10 * i, -50, 1, 0))->Kill();
+    for (int i = 0; i < 5; ++i)
+        (new TPlayerPula(Engine(), 10 * i, -50, 1, 0))->Kill();
     const int before = Engine().Count();
     Engine().MoveAll(1);
     EXPECT_EQ(SpritesOf<TPlanet>().size(), 8u);
     EXPECT_TRUE(Engine().DeadList().empty());
     EXPECT_EQ(Engine().Count(), before - 5);
     int replaced = 0;
-    for (const TPlanet* planet : SpritesOf<TPlanet>()) replaced += planet->Y() < -397;
+    for (const TPlanet* planet : SpritesOf<TPlanet>())
+        replaced += planet->Y() < -397;
     EXPECT_GT(replaced, 0);
     // Those that missed their move leave in the next frames.
     Step(2);
     EXPECT_EQ(SpritesOf<TPlanet>().size(), 8u);
-    for (const TPlanet* planet : SpritesOf<TPlanet>()) EXPECT_LT(planet->Y(), -390);
+    for (const TPlanet* planet : SpritesOf<TPlanet>())
+        EXPECT_LT(planet->Y(), -390);
 }
 
 TEST_F(SceneryTest, APlanetFollowsTheShiftByItsDepth) {

@@ -17,7 +17,9 @@
 
 namespace {
 
-int BarLength() { return GameImage("blood")->TileWidth(); }
+int BarLength() {
+    return GameImage("blood")->TileWidth();
+}
 
 }  // namespace
 
@@ -128,7 +130,8 @@ class ShipEdgeTest : public PlayFixture, public ::testing::WithParamInterface<Ed
 
 TEST_P(ShipEdgeTest, TheShipStaysOnTheScreenAndAboveThe570Line) {
     const EdgeCase& c = GetParam();
-    if (c.Key != 0) m_run->App().PostKeyDown(c.Key);
+    if (c.Key != 0)
+        m_run->App().PostKeyDown(c.Key);
     float lastY = Ship().Y();
     for (int frame = 1; frame <= c.Frames; ++frame) {
         Step();
@@ -147,20 +150,19 @@ TEST_P(ShipEdgeTest, TheShipStaysOnTheScreenAndAboveThe570Line) {
     EXPECT_LE(Ship().Y(), c.MaxY);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, ShipEdgeTest,
-    ::testing::Values(
-        // 101 frames of world shift, then 165 steps of 2 to X + 120 = 800.
-        EdgeCase{"Right", VK::Right, 400, 680, 680, 0, 600},
-        // 100 frames of world shift, then 175 steps of 2 to X = 0.
-        EdgeCase{"Left", VK::Left, 400, 0, 0, 0, 600},
-        // Up by 1 and down by the drift of 0.07: it hovers just at the top edge.
-        EdgeCase{"Up", VK::Up, 500, 350, 350, -1, 0.07f},
-        // Down by 1.07 until the bottom edge reaches the 570 line.
-        EdgeCase{"Down", VK::Down, 300, 350, 350, 470, 471.07f},
-        // Without input it sinks by 0.07 a frame from 346 and stops at the line.
-        EdgeCase{"Sinks", 0, 1900, 350, 350, 470, 470.07f}),
-    [](const auto& test) { return std::string(test.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Edges, ShipEdgeTest,
+                         ::testing::Values(
+                             // 101 frames of world shift, then 165 steps of 2 to X + 120 = 800.
+                             EdgeCase{"Right", VK::Right, 400, 680, 680, 0, 600},
+                             // 100 frames of world shift, then 175 steps of 2 to X = 0.
+                             EdgeCase{"Left", VK::Left, 400, 0, 0, 0, 600},
+                             // Up by 1 and down by the drift of 0.07: it hovers just at the top edge.
+                             EdgeCase{"Up", VK::Up, 500, 350, 350, -1, 0.07f},
+                             // Down by 1.07 until the bottom edge reaches the 570 line.
+                             EdgeCase{"Down", VK::Down, 300, 350, 350, 470, 471.07f},
+                             // Without input it sinks by 0.07 a frame from 346 and stops at the line.
+                             EdgeCase{"Sinks", 0, 1900, 350, 350, 470, 470.07f}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 struct DamageCase {
     const char* Name;
@@ -175,27 +177,27 @@ class ShipDamageTest : public PlayFixture, public ::testing::WithParamInterface<
 TEST_P(ShipDamageTest, HealthSetsTheBarAndTheDamageFrame) {
     const DamageCase& c = GetParam();
     Ship().Health = c.StartHealth;
-    if (c.Damage > 0) Ship().TakeDamage(c.Damage);
-    if (c.Heal > 0) Ship().Heal(c.Heal);
+    if (c.Damage > 0)
+        Ship().TakeDamage(c.Damage);
+    if (c.Heal > 0)
+        Ship().Heal(c.Heal);
     EXPECT_EQ(Ship().Health, c.Health);
     EXPECT_EQ(BarLength(), c.Bar);
     EXPECT_EQ(Ship().Frame(), c.Frame);
     EXPECT_EQ(Game.Lives, c.Lives);
 }
 
-INSTANTIATE_TEST_SUITE_P(Health, ShipDamageTest,
-                         ::testing::Values(
-                             // 51.5 rounds to 52.
-                             DamageCase{"Half", 100, 50, 0, 50, 52, 2, 3},
-                             DamageCase{"Scratch", 100, 1, 0, 99, 102, 0, 3},
-                             DamageCase{"Frame1At79", 100, 21, 0, 79, 81, 1, 3},
-                             DamageCase{"Frame4At19", 100, 81, 0, 19, 20, 4, 3},
-                             DamageCase{"LastPoint", 20, 19, 0, 1, 1, 4, 3},
-                             DamageCase{"ExactlyAllIsALife", 30, 30, 0, 100, 103, 0, 2},
-                             DamageCase{"Overkill", 10, 99, 0, 100, 103, 0, 2},
-                             DamageCase{"Heal", 100, 50, 30, 80, 82, 0, 3},
-                             DamageCase{"HealCapsAt100", 100, 10, 30, 100, 103, 0, 3}),
-                         [](const auto& test) { return std::string(test.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Health, ShipDamageTest,
+    ::testing::Values(
+        // 51.5 rounds to 52.
+        DamageCase{"Half", 100, 50, 0, 50, 52, 2, 3}, DamageCase{"Scratch", 100, 1, 0, 99, 102, 0, 3},
+        DamageCase{"Frame1At79", 100, 21, 0, 79, 81, 1, 3},
+        DamageCase{"Frame4At19", 100, 81, 0, 19, 20, 4, 3}, DamageCase{"LastPoint", 20, 19, 0, 1, 1, 4, 3},
+        DamageCase{"ExactlyAllIsALife", 30, 30, 0, 100, 103, 0, 2},
+        DamageCase{"Overkill", 10, 99, 0, 100, 103, 0, 2}, DamageCase{"Heal", 100, 50, 30, 80, 82, 0, 3},
+        DamageCase{"HealCapsAt100", 100, 10, 30, 100, 103, 0, 3}),
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(ShipTest, LosingALifePutsTheShipBackInTheMiddleBlinkingFor299Frames) {
     // Fly right past the dead zone first, so that the ship is off the middle.
@@ -258,13 +260,14 @@ TEST_P(ShieldCountdownTest, TheShieldBlinksOutInItsLastTenUnits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shield, ShieldCountdownTest,
-                         ::testing::Values(ShieldCase{"Full", 100, true, true}, ShieldCase{"At10", 10.15, true, true},
-                                           ShieldCase{"At9", 9.1, false, true}, ShieldCase{"At7", 7.1, true, true},
-                                           ShieldCase{"At5", 5.1, false, true}, ShieldCase{"At3", 3.1, true, true},
-                                           // The last two units leave it as it was.
-                                           ShieldCase{"At1", 1.1, true, true}, ShieldCase{"Over", 0.05, false, false}),
-                         [](const auto& test) { return std::string(test.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shield, ShieldCountdownTest,
+    ::testing::Values(ShieldCase{"Full", 100, true, true}, ShieldCase{"At10", 10.15, true, true},
+                      ShieldCase{"At9", 9.1, false, true}, ShieldCase{"At7", 7.1, true, true},
+                      ShieldCase{"At5", 5.1, false, true}, ShieldCase{"At3", 3.1, true, true},
+                      // The last two units leave it as it was.
+                      ShieldCase{"At1", 1.1, true, true}, ShieldCase{"Over", 0.05, false, false}),
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(ShipTest, ATimedWeaponFallsBackToTheBasicGunWhenItsTimeIsDownTo10) {
     Game.WeaponLevel = 1;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Core/VirtualKeys.hpp"
@@ -55,13 +55,15 @@ TEST_P(WeaponTest, FireHeldShootsEveryPeriodFromTheFirstFrame) {
         Step();
         std::set<Shot> shot;
         for (TPlayerPula* bullet : SpritesOf<TPlayerPula>()) {
-            if (before.count(bullet)) continue;
+            if (before.count(bullet))
+                continue;
             // Made by this frame's control step, then moved once by the engine.
             shot.insert({static_cast<int>(std::lround(bullet->X() - shipX)),
                          static_cast<int>(std::lround(bullet->Y() + bullet->Speed - shipY)), bullet->Kind});
         }
         before = std::set<const TSprite*>(Engine().SpriteList().begin(), Engine().SpriteList().end());
-        if (shot.empty()) continue;
+        if (shot.empty())
+            continue;
         const size_t n = shotFrames.size();
         shotFrames.push_back(frame);
         EXPECT_EQ(shot, c.Shots[n % c.Shots.size()]) << "shot " << n + 1;
@@ -71,13 +73,12 @@ TEST_P(WeaponTest, FireHeldShootsEveryPeriodFromTheFirstFrame) {
     EXPECT_EQ(flashes, 4 * c.FlashesPerShot);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weapons, WeaponTest,
-    ::testing::Values(WeaponCase{"Basic", -1, 20, {{{10, 20, 1}}, {{100, 20, 1}}}, 1},
-                      WeaponCase{"Double", 0, 20, {{{10, 20, 1}, {100, 20, 1}}}, 2},
-                      WeaponCase{"Heavy", 1, 12, {{{47, 50, 3}}}, 0},
-                      WeaponCase{"Rapid", 2, 12, {{{40, -10, 2}}, {{76, -10, 2}}}, 0}),
-    [](const auto& test) { return std::string(test.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Weapons, WeaponTest,
+                         ::testing::Values(WeaponCase{"Basic", -1, 20, {{{10, 20, 1}}, {{100, 20, 1}}}, 1},
+                                           WeaponCase{"Double", 0, 20, {{{10, 20, 1}, {100, 20, 1}}}, 2},
+                                           WeaponCase{"Heavy", 1, 12, {{{47, 50, 3}}}, 0},
+                                           WeaponCase{"Rapid", 2, 12, {{{40, -10, 2}}, {{76, -10, 2}}}, 0}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 struct FireKeyCase {
     const char* Name;
@@ -150,7 +151,8 @@ TEST_F(PlayerSpritesTest, AMuzzleFlashFollowsItsMuzzleShowsFourFramesAndDiesOnIt
     auto* right = new TShootFire(Engine(), 0, 0, false, 1);
     auto* still = new TShootFire(Engine(), 7, 8, true, 0);
     for (int move = 1; move < 20; ++move) {
-        for (TShootFire* flash : {left, right, still}) flash->Move(1);
+        for (TShootFire* flash : {left, right, still})
+            flash->Move(1);
         ASSERT_EQ(left->Frame(), move / 5) << "move " << move;
         ASSERT_FALSE(left->Dead());
     }

@@ -17,7 +17,8 @@ class GameOverTest : public StageFlowFixture {
 protected:
     // Three lost ships; the last one enters the game-over screen from inside the damage routine.
     void LoseEveryLife() {
-        for (int life = 0; life < 3; ++life) Ship().TakeDamage(100);
+        for (int life = 0; life < 3; ++life)
+            Ship().TakeDamage(100);
     }
 };
 
@@ -47,7 +48,8 @@ TEST_F(GameOverTest, TheLastLifeLostFreezesTheStageUnderTheScorePicture) {
     EXPECT_EQ(Form().MenuScreen->Y(), 180);
     EXPECT_EQ(Ship().Distance, distance);
     EXPECT_EQ(Ship().Y(), shipY);
-    for (const TLight* light : Form().Lights) EXPECT_FALSE(light->Visible);
+    for (const TLight* light : Form().Lights)
+        EXPECT_FALSE(light->Visible);
 }
 
 TEST_F(GameOverTest, AnsweredNoAScoreBelowTheTableLeadsBackToTheMainMenu) {

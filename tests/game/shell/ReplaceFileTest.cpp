@@ -11,8 +11,8 @@
 #include <string>
 
 #include "game/TestGameFolder.hpp"
-#include "support/TextFiles.hpp"
 #include "game/shell/ReplaceFile.hpp"
+#include "support/TextFiles.hpp"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "engine/VeltoFont/TVeltoFont.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "game/TestGameFolder.hpp"
-#include "support/TextFiles.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/SettingsFile.hpp"
 #include "game/shell/TForm1.hpp"
 #include "game/shell/TextCodec/TextCodec.hpp"
 #include "platform/headless/THeadlessApplication.hpp"
+#include "support/TextFiles.hpp"
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 #include "THeadlessRun.hpp"
 #include "game/TestGameFolder.hpp"
-#include "support/TextFiles.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/HighScoreTable.hpp"
 #include "game/shell/SettingsFile.hpp"
@@ -18,6 +17,7 @@
 #include "game/shell/TForm1.hpp"
 #include "game/shell/TextCodec/TextCodec.hpp"
 #include "platform/headless/THeadlessApplication.hpp"
+#include "support/TextFiles.hpp"
 
 // When and how the running game writes the player's settings file, and what it tells the player
 // when it cannot.

@@ -29,16 +29,19 @@ protected:
         Form().NewGame();
     }
     std::vector<uint32_t> Capture(const std::string& name) {
-        const std::filesystem::path review = std::filesystem::path(ZARNIX_RUNTIME_DIR).parent_path() / "review";
+        const std::filesystem::path review =
+            std::filesystem::path(ZARNIX_RUNTIME_DIR).parent_path() / "review";
         std::filesystem::create_directories(review);
         EXPECT_TRUE(m_run->WriteCapture(review / ("flow-" + name + ".png")));
         return m_run->Picture();
     }
     // Pixels of the rectangle brighter than the threshold.
-    static int BrightPixels(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1, int threshold) {
+    static int BrightPixels(const std::vector<uint32_t>& picture, int x0, int y0, int x1, int y1,
+                            int threshold) {
         int count = 0;
         for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) count += Brightness(picture[static_cast<size_t>(y * 800 + x)]) > threshold;
+            for (int x = x0; x < x1; ++x)
+                count += Brightness(picture[static_cast<size_t>(y * 800 + x)]) > threshold;
         }
         return count;
     }
@@ -52,7 +55,8 @@ TEST_F(StageFlowCaptureTest, TheIntroShowsTheStageCaptionOnlyAfterBegin) {
     ASSERT_EQ(caption.size(), 800u * 600u);
     // "Stage 1" in white at (330, 260), 35 pixels high.
     EXPECT_GT(BrightPixels(caption, 330, 260, 480, 300, 600), 100);
-    EXPECT_LT(BrightPixels(rising, 330, 260, 480, 300, 600), BrightPixels(caption, 330, 260, 480, 300, 600) / 4);
+    EXPECT_LT(BrightPixels(rising, 330, 260, 480, 300, 600),
+              BrightPixels(caption, 330, 260, 480, 300, 600) / 4);
 }
 
 TEST_F(StageFlowCaptureTest, StageCompleteShowsItsMessageAndTheLeavingShip) {
@@ -67,14 +71,16 @@ TEST_F(StageFlowCaptureTest, StageCompleteShowsItsMessageAndTheLeavingShip) {
     ASSERT_NE(Form().MenuScreen, nullptr);
     const int top = static_cast<int>(Form().MenuScreen->Y());
     EXPECT_EQ(top, 180);
-    EXPECT_GT(BrightPixels(picture, 120, top, 120 + Form().MenuScreen->Width(), top + Form().MenuScreen->Height(), 300),
+    EXPECT_GT(BrightPixels(picture, 120, top, 120 + Form().MenuScreen->Width(),
+                           top + Form().MenuScreen->Height(), 300),
               500);
 }
 
 TEST_F(StageFlowCaptureTest, GameOverShowsTheScorePictureOverTheFrozenStage) {
     StepUntil(TGameState::Play, 750);
     Step(50);
-    for (int life = 0; life < 3; ++life) Ship().TakeDamage(100);
+    for (int life = 0; life < 3; ++life)
+        Ship().TakeDamage(100);
     ASSERT_EQ(Game.GameState, TGameState::GameOver);
     Step(40);
     const std::vector<uint32_t> picture = Capture("game-over");

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "game/PlayFixture.hpp"
-#include "engine/VeltoSound3D/TSoundListCollection.hpp"
-#include "engine/VeltoSound3D/TVeltoSound3D.hpp"
 #include "engine/Core/VirtualKeys.hpp"
 #include "engine/VeltoGUI/TVeltoButton.hpp"
 #include "engine/VeltoGUI/TVeltoEdit.hpp"
+#include "engine/VeltoSound3D/TSoundListCollection.hpp"
+#include "engine/VeltoSound3D/TVeltoSound3D.hpp"
 #include "engine/VeltoTimer/TVeltoTimer.hpp"
-#include "platform/headless/THeadlessApplication.hpp"
+#include "game/PlayFixture.hpp"
 #include "game/enemies/TBomb.hpp"
 #include "game/player/TBlood.hpp"
 #include "game/player/TBombShleif.hpp"
 #include "game/player/TCursor.hpp"
 #include "game/shell/GameImage.hpp"
+#include "platform/headless/THeadlessApplication.hpp"
 
 // The game's life from stage to stage, run frame by frame without drawing.
 class StageFlowFixture : public PlayFixture {
@@ -35,7 +35,8 @@ protected:
     void TakeGameOverName() {
         THeadlessApplication& app = m_run->App();
         ASSERT_NE(Form().EditBox, nullptr);
-        if (Form().EditBox->Text.empty()) app.PostChar('P');
+        if (Form().EditBox->Text.empty())
+            app.PostChar('P');
         app.PostKeyDown(VK::Return);
         Step();
         app.PostKeyUp(VK::Return);
@@ -46,7 +47,8 @@ protected:
         THeadlessApplication& app = m_run->App();
         ASSERT_NE(Form().Button2, nullptr);
         ASSERT_TRUE(Form().Button2->Visible);
-        const int x = Form().Button2->X + Form().Button2->Width / 2, y = Form().Button2->Y + Form().Button2->Height / 2;
+        const int x = Form().Button2->X + Form().Button2->Width / 2,
+                  y = Form().Button2->Y + Form().Button2->Height / 2;
         app.PostMouseButton(TMouseButton::Left, true, x, y);
         Step();
         app.PostMouseButton(TMouseButton::Left, false, x, y);
@@ -69,12 +71,15 @@ protected:
     // successor, so the stream stays empty for the rest of the stage: for tests that count what the
     // formations alone do to an idle ship.
     void EmptyMeteoriteStream() {
-        for (TBomb* bomb : SpritesOf<TBomb>()) bomb->Kill();
-        for (TBombShleif* trail : SpritesOf<TBombShleif>()) trail->Kill();
+        for (TBomb* bomb : SpritesOf<TBomb>())
+            bomb->Kill();
+        for (TBombShleif* trail : SpritesOf<TBombShleif>())
+            trail->Kill();
     }
     int CountNamed(const std::string& name) {
         int count = 0;
-        for (const TSprite* sprite : Engine().SpriteList()) count += !sprite->Dead() && sprite->Name() == name;
+        for (const TSprite* sprite : Engine().SpriteList())
+            count += !sprite->Dead() && sprite->Name() == name;
         return count;
     }
 };

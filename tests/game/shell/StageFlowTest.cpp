@@ -140,7 +140,8 @@ TEST_F(StageCompleteTest, TheShipFadesOutNearTheTopOfTheScreen) {
     Ship().Distance = Ship().StageLength + 9.995;
     StepUntil(TGameState::StageComplete, 10);
     ASSERT_EQ(Game.GameState, TGameState::StageComplete);
-    while (Ship().Y() >= 120) Step();
+    while (Ship().Y() >= 120)
+        Step();
     const int alpha = Ship().Alpha();
     Step(10);
     EXPECT_EQ(Ship().Alpha(), alpha - 20);

@@ -30,7 +30,8 @@ protected:
     void StepToNextState(int limit) {
         const TGameState from = Game.GameState;
         for (int i = 0; i < limit && Game.GameState == from; ++i) {
-            if (Game.Player) Game.Player->Health = 100;
+            if (Game.Player)
+                Game.Player->Health = 100;
             Step();
         }
         m_visits.push_back({Game.GameState, Game.Stage});
@@ -49,24 +50,27 @@ TEST_F(WholeGameTest, NewGameTwoStagesGameOverAndBackToTheMenu) {
     // stages, so each stage's stream is emptied as play begins.
     for (int i = 0; i < 6; ++i) {
         StepToNextState(kLimit);
-        if (Game.GameState == TGameState::Play) EmptyMeteoriteStream();
+        if (Game.GameState == TGameState::Play)
+            EmptyMeteoriteStream();
     }
     StepToNextState(kLimit);
     ASSERT_EQ(Game.GameState, TGameState::Play);
     // A score that reaches the table opens the high-score screen instead of the main menu.
     bool entersTable = false;
-    for (const THighScore& place : Game.HighScores) entersTable |= HighScoreValue(place.Score) <= Game.Score;
+    for (const THighScore& place : Game.HighScores)
+        entersTable |= HighScoreValue(place.Score) <= Game.Score;
     const TGameState last = entersTable ? TGameState::HighScores : TGameState::MainMenu;
-    for (int life = 0; life < 3; ++life) Ship().TakeDamage(100);
+    for (int life = 0; life < 3; ++life)
+        Ship().TakeDamage(100);
     m_visits.push_back({Game.GameState, Game.Stage});
     Step(300);
     AnswerGameOverNo();
     m_visits.push_back({Game.GameState, Game.Stage});
 
     const std::vector<TVisit> expected = {
-        {TGameState::StageIntro, 1},    {TGameState::Play, 1}, {TGameState::StageComplete, 1},
-        {TGameState::StageIntro, 2},    {TGameState::Play, 2}, {TGameState::StageComplete, 2},
-        {TGameState::StageIntro, 3},    {TGameState::Play, 3}, {TGameState::GameOver, 3},
+        {TGameState::StageIntro, 1}, {TGameState::Play, 1}, {TGameState::StageComplete, 1},
+        {TGameState::StageIntro, 2}, {TGameState::Play, 2}, {TGameState::StageComplete, 2},
+        {TGameState::StageIntro, 3}, {TGameState::Play, 3}, {TGameState::GameOver, 3},
         {last, entersTable ? 3 : 1},
     };
     ASSERT_EQ(m_visits.size(), expected.size());

@@ -56,9 +56,9 @@ struct MasterBus : testing::Test {
 // Every effect the game plays, alone on the game's path at full volume, keeps its level: the limiter
 // leaves single sounds (almost) alone.
 TEST_F(MasterBus, OneEffectAloneKeepsItsLevelWithinOneDecibel) {
-    for (const char* name : {"explode1.wav", "explosion.wav", "Explosion3.wav", "us_explosion1.wav", "fire.wav",
-                             "fly_fire.wav", "laser.wav", "laser_s.wav", "BULLET06.wav", "CLICK4.wav", "MUS_36.wav",
-                             "intro.wav"}) {
+    for (const char* name :
+         {"explode1.wav", "explosion.wav", "Explosion3.wav", "us_explosion1.wav", "fire.wav", "fly_fire.wav",
+          "laser.wav", "laser_s.wav", "BULLET06.wav", "CLICK4.wav", "MUS_36.wav", "intro.wav"}) {
         auto sample = device.LoadWave((kSounds / name).string());
         ASSERT_TRUE(sample) << name;
         const auto& data = static_cast<const TWaveSample&>(*sample).Data();
@@ -66,7 +66,8 @@ TEST_F(MasterBus, OneEffectAloneKeepsItsLevelWithinOneDecibel) {
         // The sound's own length at the output's rate (the files have rates of their own).
         const auto frames = static_cast<size_t>(double(data->FrameCount()) * kRate / data->Rate);
         std::vector<float> out = device.Render(static_cast<int>(frames) + kRate / 2);
-        EXPECT_EQ(Measure({out.begin() + 2 * static_cast<std::ptrdiff_t>(frames) + 2, out.end()}).Peak, 0) << name;
+        EXPECT_EQ(Measure({out.begin() + 2 * static_cast<std::ptrdiff_t>(frames) + 2, out.end()}).Peak, 0)
+            << name;
         out.resize(2 * frames);
         const double change = Db(StereoRms(out) / StereoRms(data->Frames));
         EXPECT_GT(change, -1.0) << name;
@@ -109,7 +110,8 @@ TEST_F(MasterBus, ExplosionsOverTheGameMusicNeverClip) {
         all.insert(all.end(), after.begin(), after.end());
     }
     const TLevels levels = Measure(all);
-    std::printf("worst case: peak %.2f dBFS, clipped samples %.4f%%\n", Db(levels.Peak), 100 * levels.ClippedShare);
+    std::printf("worst case: peak %.2f dBFS, clipped samples %.4f%%\n", Db(levels.Peak),
+                100 * levels.ClippedShare);
     EXPECT_LE(levels.Peak, double(TMixer::kCeiling) + 1e-6);
     EXPECT_EQ(levels.ClippedShare, 0.0);
     // Not bought with silence: the mix stays loud.

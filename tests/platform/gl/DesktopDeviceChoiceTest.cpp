@@ -37,8 +37,9 @@ TEST(DesktopDeviceChoice, SoftwareRasterizersAreToldFromGraphicsProcessors) {
                                  "Software Rasterizer", "GDI Generic", "SWR (LLVM 11.0.0, 256 bits)"}) {
         EXPECT_TRUE(IsSoftwareRasterizer(renderer)) << renderer;
     }
-    for (const char* renderer : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)",
-                                 "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", "virgl (Intel HD)", ""}) {
+    for (const char* renderer :
+         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)",
+          "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", "virgl (Intel HD)", ""}) {
         EXPECT_FALSE(IsSoftwareRasterizer(renderer)) << renderer;
     }
 }

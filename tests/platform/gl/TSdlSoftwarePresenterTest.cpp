@@ -54,7 +54,8 @@ TEST_F(SdlSoftwarePresenter, AWindowOfThePicturesSizeShowsItPixelForPixelWithout
     std::vector<uint32_t> picture(800 * 600);
     for (int y = 0; y < 600; ++y) {
         for (int x = 0; x < 800; ++x)
-            picture[y * 800 + x] = (uint32_t(x & 0xFF) << 24) | (uint32_t(x & 0xFF) << 16) | ((y & 0xFF) << 8) | 0x5A;
+            picture[y * 800 + x] =
+                (uint32_t(x & 0xFF) << 24) | (uint32_t(x & 0xFF) << 16) | ((y & 0xFF) << 8) | 0x5A;
     }
     m_presenter->Present(picture.data(), 800, 600);
     for (const auto& [x, y] : {std::pair{0, 0}, {799, 0}, {123, 456}, {799, 599}})

@@ -40,7 +40,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = 0;
-        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_listener, 16) != 0)
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(m_listener, 16) != 0)
             return;
         socklen_t length = sizeof address;
         getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
@@ -101,7 +102,8 @@ private:
             } else {
                 size_t sent = 0;
                 while (sent < answer.Raw.size()) {
-                    const ssize_t n = send(connection, answer.Raw.data() + sent, answer.Raw.size() - sent, MSG_NOSIGNAL);
+                    const ssize_t n =
+                        send(connection, answer.Raw.data() + sent, answer.Raw.size() - sent, MSG_NOSIGNAL);
                     if (n <= 0)
                         break;
                     sent += static_cast<size_t>(n);

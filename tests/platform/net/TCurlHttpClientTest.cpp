@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/net/TCurlHttpClient.hpp"
 #include "platform/net/FakeHttpServer.hpp"
+#include "platform/net/TCurlHttpClient.hpp"
 
 using namespace std::string_literals;
 

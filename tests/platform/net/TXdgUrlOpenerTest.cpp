@@ -22,8 +22,9 @@ protected:
         dir = fs::temp_directory_path() / ("zarnix-opener-" + std::to_string(getpid()));
         fs::create_directories(dir);
         script = (dir / "fake-open").string();
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
-                                 "echo $# >> \"$0.args.tmp\"\nmv \"$0.args.tmp\" \"$0.args\"\n";
+        std::ofstream(script)
+            << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
+               "echo $# >> \"$0.args.tmp\"\nmv \"$0.args.tmp\" \"$0.args\"\n";
         fs::permissions(script, fs::perms::owner_all);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -31,7 +32,8 @@ protected:
     // What the stand-in received, once it has finished (it runs detached).
     std::string ReceivedArguments() {
         const fs::path args = script + ".args";
-        for (int i = 0; i < 500 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 500 && !fs::exists(args); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(args);
         std::stringstream text;
         text << in.rdbuf();
@@ -46,7 +48,8 @@ protected:
 
 TEST_F(OpenerFixture, AddressArrivesAsOneUntouchedArgument) {
     TXdgUrlOpener opener(script);
-    const std::string url = "http://127.0.0.1:8642/cgi/version.pl?prg=Zarnix&show&type=0;$(touch x) `id` 'q' \"w\"";
+    const std::string url =
+        "http://127.0.0.1:8642/cgi/version.pl?prg=Zarnix&show&type=0;$(touch x) `id` 'q' \"w\"";
     ASSERT_TRUE(opener.Open(url));
     EXPECT_EQ(ReceivedArguments(), url + "\n1\n");
     EXPECT_FALSE(fs::exists(dir / "x"));
@@ -54,7 +57,8 @@ TEST_F(OpenerFixture, AddressArrivesAsOneUntouchedArgument) {
 
 TEST_F(OpenerFixture, OnlyWebAddressesAreOpened) {
     TXdgUrlOpener opener(script);
-    for (const char* url : {"-version", "file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "", "HTTP:"})
+    for (const char* url :
+         {"-version", "file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "", "HTTP:"})
         EXPECT_FALSE(opener.Open(url)) << url;
     EXPECT_TRUE(opener.Open("https://example.invalid/"));
     EXPECT_EQ(ReceivedArguments(), "https://example.invalid/\n1\n");

@@ -36,8 +36,11 @@ TEST(PointerMapping, AMinimisedWindowPassesPositionsThrough) {
 }
 
 TEST(PointerMapping, TheInverseLandsOnThePixelItCameFrom) {
-    const TWindowMetrics windows[] = {
-        {800, 600, 800, 600}, {1000, 600, 1000, 600}, {800, 800, 800, 800}, {1000, 600, 2000, 1200}, {640, 480, 640, 480}};
+    const TWindowMetrics windows[] = {{800, 600, 800, 600},
+                                      {1000, 600, 1000, 600},
+                                      {800, 800, 800, 800},
+                                      {1000, 600, 2000, 1200},
+                                      {640, 480, 640, 480}};
     for (const TWindowMetrics& w : windows) {
         for (const auto& [px, py] : {std::pair{0, 0}, {799, 599}, {400, 300}, {123, 457}}) {
             double wx = 0, wy = 0;

@@ -135,8 +135,8 @@ TEST_F(SdlWindow, HooksSeeEveryMessageFirstAndFocusAndControllerChangesToo) {
     EXPECT_TRUE(window->Dispatch(pad));
     using K = TWindowMessage::TKind;
     const auto kind = [](K k) { return std::to_string(static_cast<int>(k)); };
-    EXPECT_EQ(seen, (std::vector<std::string>{kind(K::MouseMove), kind(K::KeyUp), kind(K::Activate) + " active",
-                                              kind(K::DevicesChanged)}));
+    EXPECT_EQ(seen, (std::vector<std::string>{kind(K::MouseMove), kind(K::KeyUp),
+                                              kind(K::Activate) + " active", kind(K::DevicesChanged)}));
     EXPECT_EQ(log, (std::vector<std::string>{"up 65"}));
 
     window->RemoveMessageHook(id);

@@ -31,9 +31,10 @@ public:
             if (Roll(random, 60) == 0)
                 device.Clear(Word(random));
             const int texture = Roll(random, static_cast<int>(textures.size()) + 1);
-            device.SetTexture(texture < static_cast<int>(textures.size()) ? textures[texture].get() : nullptr);
-            const TBlendFactor factors[] = {TBlendFactor::SrcAlpha, TBlendFactor::InvSrcAlpha, TBlendFactor::One,
-                                            TBlendFactor::Zero};
+            device.SetTexture(texture < static_cast<int>(textures.size()) ? textures[texture].get()
+                                                                          : nullptr);
+            const TBlendFactor factors[] = {TBlendFactor::SrcAlpha, TBlendFactor::InvSrcAlpha,
+                                            TBlendFactor::One, TBlendFactor::Zero};
             // Mostly the blends the game draws with (and the faster loops take), now and then any pair.
             if (Roll(random, 4) == 0) {
                 device.SetSourceBlend(static_cast<TBlendFactor>(Roll(random, 10)));
@@ -52,15 +53,17 @@ public:
     }
 
 private:
-    static int Roll(std::mt19937& random, int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); }
+    static int Roll(std::mt19937& random, int n) {
+        return static_cast<int>(random() % static_cast<uint32_t>(n));
+    }
     static uint32_t Word(std::mt19937& random) { return random(); }
     static float Between(std::mt19937& random, float low, float high) {
         return low + (high - low) * static_cast<float>(random() % 100000) / 100000.f;
     }
 
     // A w x h texture with a picture of pictureW x pictureH at its top left, 0 elsewhere.
-    static std::shared_ptr<ITexture> Texture(TSoftwareDevice& device, int w, int h, int pictureW, int pictureH,
-                                             std::mt19937& random) {
+    static std::shared_ptr<ITexture> Texture(TSoftwareDevice& device, int w, int h, int pictureW,
+                                             int pictureH, std::mt19937& random) {
         std::vector<uint32_t> texels(static_cast<size_t>(w) * h, 0u);
         for (int y = 0; y < pictureH; ++y) {
             for (int x = 0; x < pictureW; ++x) {
@@ -91,8 +94,10 @@ private:
         int count = 4;
         const uint32_t diffuse = Diffuse(random);
         const bool gouraud = Roll(random, 10) == 0;
-        const float x = static_cast<float>(Roll(random, 900) - 50), y = static_cast<float>(Roll(random, 700) - 50);
-        const float w = static_cast<float>(1 + Roll(random, 300)), h = static_cast<float>(1 + Roll(random, 200));
+        const float x = static_cast<float>(Roll(random, 900) - 50),
+                    y = static_cast<float>(Roll(random, 700) - 50);
+        const float w = static_cast<float>(1 + Roll(random, 300)),
+                    h = static_cast<float>(1 + Roll(random, 200));
         // The texture rectangle: a tile, maybe mirrored or flipped, now and then reaching outside.
         float u0 = Between(random, 0, 0.5f), u1 = Between(random, 0.5f, 1), v0 = Between(random, 0, 0.5f),
               v1 = Between(random, 0.5f, 1);
@@ -108,7 +113,8 @@ private:
             case 0:
             case 1: {
                 // The engine's tile: left and top edges out by half a pixel, turned and scaled now and then.
-                const float xs[4] = {x - 0.5f, x + w, x + w, x - 0.5f}, ys[4] = {y - 0.5f, y - 0.5f, y + h, y + h};
+                const float xs[4] = {x - 0.5f, x + w, x + w, x - 0.5f},
+                            ys[4] = {y - 0.5f, y - 0.5f, y + h, y + h};
                 const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
                 const bool turned = Roll(random, 2) == 0;
                 const double angle = turned ? Between(random, 0, 360) * M_PI / 180 : 0;

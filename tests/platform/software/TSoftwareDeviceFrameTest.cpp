@@ -16,7 +16,8 @@ std::string Hex(uint32_t word) {
 }
 
 // Where two frames differ first, for the failure message.
-::testing::AssertionResult SameFrame(const std::vector<uint32_t>& expected, const std::vector<uint32_t>& actual) {
+::testing::AssertionResult SameFrame(const std::vector<uint32_t>& expected,
+                                     const std::vector<uint32_t>& actual) {
     if (expected.size() != actual.size())
         return ::testing::AssertionFailure() << "sizes " << expected.size() << " and " << actual.size();
     int differences = 0;
@@ -27,9 +28,9 @@ std::string Hex(uint32_t word) {
     }
     if (differences == 0)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differences << " pixels differ, the first at " << first % 800 << ","
-                                         << first / 800 << ": " << Hex(actual[first]) << " instead of "
-                                         << Hex(expected[first]);
+    return ::testing::AssertionFailure()
+           << differences << " pixels differ, the first at " << first % 800 << "," << first / 800 << ": "
+           << Hex(actual[first]) << " instead of " << Hex(expected[first]);
 }
 
 std::vector<uint32_t> Frame(uint32_t seed, TSimdLevel level, int bands) {
@@ -49,7 +50,8 @@ TEST(SoftwareDeviceFrame, EveryInstructionSetDrawsThePlainLoopsFrame) {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
         const std::vector<uint32_t> plain = Frame(seed, TSimdLevel::Plain, 1);
         for (auto level = levels.begin() + 1; level != levels.end(); ++level)
-            EXPECT_TRUE(SameFrame(plain, Frame(seed, *level, 1))) << "seed " << seed << ", " << SimdLevelName(*level);
+            EXPECT_TRUE(SameFrame(plain, Frame(seed, *level, 1)))
+                << "seed " << seed << ", " << SimdLevelName(*level);
     }
 }
 
@@ -58,7 +60,8 @@ TEST(SoftwareDeviceFrame, BandsGiveTheFrameOfOneBand) {
     for (uint32_t seed = 11; seed <= 12; ++seed) {
         const std::vector<uint32_t> whole = Frame(seed, BestSimdLevel(), 1);
         for (int bands : {2, 5, 150})
-            EXPECT_TRUE(SameFrame(whole, Frame(seed, BestSimdLevel(), bands))) << "seed " << seed << ", " << bands << " bands";
+            EXPECT_TRUE(SameFrame(whole, Frame(seed, BestSimdLevel(), bands)))
+                << "seed " << seed << ", " << bands << " bands";
     }
     // Left to itself, the device draws a big frame in bands too.
     EXPECT_TRUE(SameFrame(Frame(21, BestSimdLevel(), 1), Frame(21, BestSimdLevel(), 0)));

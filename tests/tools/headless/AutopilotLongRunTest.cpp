@@ -35,22 +35,26 @@ TEST(AutopilotLongRun, FliesThroughSeveralStagesWithoutACrash) {
     int stageCompletions = 0;
     TGameState previous = Game.GameState;
     auto capture = [&](const std::string& why) {
-        const auto file = out / ("frame-" + std::to_string(run.Frame()) + "-stage-" + std::to_string(Game.Stage) + "-" +
-                                 why + ".png");
+        const auto file = out / ("frame-" + std::to_string(run.Frame()) + "-stage-" +
+                                 std::to_string(Game.Stage) + "-" + why + ".png");
         EXPECT_TRUE(run.WriteCapture(file)) << file;
     };
     while (run.Frame() < kFrameLimit && Game.Stage <= kLastStage && Game.GameState != TGameState::GameOver) {
         run.StepFrame();
         const TGameState state = Game.GameState;
-        if (state == TGameState::Play) stagesPlayed.insert(Game.Stage);
-        if (state == TGameState::StageComplete && previous != TGameState::StageComplete) ++stageCompletions;
-        if (state == TGameState::Play && previous != TGameState::Play) capture("start");
-        if (run.Frame() % kCaptureEvery == 0) capture("play");
+        if (state == TGameState::Play)
+            stagesPlayed.insert(Game.Stage);
+        if (state == TGameState::StageComplete && previous != TGameState::StageComplete)
+            ++stageCompletions;
+        if (state == TGameState::Play && previous != TGameState::Play)
+            capture("start");
+        if (run.Frame() % kCaptureEvery == 0)
+            capture("play");
         previous = state;
     }
     capture("last");
-    std::cout << "frames " << run.Frame() << ", stage " << Game.Stage << ", score " << Game.Score << ", lives "
-              << Game.Lives << ", stages completed " << stageCompletions << '\n';
+    std::cout << "frames " << run.Frame() << ", stage " << Game.Stage << ", score " << Game.Score
+              << ", lives " << Game.Lives << ", stages completed " << stageCompletions << '\n';
     EXPECT_GE(stageCompletions, 3);
     EXPECT_GE(stagesPlayed.size(), 4u);
 }

@@ -37,17 +37,28 @@ bool OnScreen(const TSprite& s) {
 
 // What a sprite counts as: its class, meteorites by kind and prizes by look.
 std::string KindOf(const TSprite& s) {
-    if (auto* bomb = dynamic_cast<const TBomb*>(&s)) return "meteorite " + std::to_string(bomb->MeteorType);
-    if (dynamic_cast<const TPriz*>(&s)) return "prize " + s.Name();
-    if (dynamic_cast<const TStation*>(&s)) return "station";
-    if (dynamic_cast<const TStationPushka*>(&s)) return "station cannon";
-    if (dynamic_cast<const TMegaStation*>(&s)) return "mega station";
-    if (dynamic_cast<const TMegaStationPushka*>(&s)) return "mega station cannon";
-    if (dynamic_cast<const TIslandBack*>(&s)) return "island";
-    if (dynamic_cast<const TIslandPushka*>(&s)) return "island cannon";
-    if (dynamic_cast<const TEnemyShip*>(&s)) return "enemy ship";
-    if (dynamic_cast<const TFortPula*>(&s)) return "enemy bullet";
-    if (dynamic_cast<const TFish*>(&s)) return "fish";
+    if (auto* bomb = dynamic_cast<const TBomb*>(&s))
+        return "meteorite " + std::to_string(bomb->MeteorType);
+    if (dynamic_cast<const TPriz*>(&s))
+        return "prize " + s.Name();
+    if (dynamic_cast<const TStation*>(&s))
+        return "station";
+    if (dynamic_cast<const TStationPushka*>(&s))
+        return "station cannon";
+    if (dynamic_cast<const TMegaStation*>(&s))
+        return "mega station";
+    if (dynamic_cast<const TMegaStationPushka*>(&s))
+        return "mega station cannon";
+    if (dynamic_cast<const TIslandBack*>(&s))
+        return "island";
+    if (dynamic_cast<const TIslandPushka*>(&s))
+        return "island cannon";
+    if (dynamic_cast<const TEnemyShip*>(&s))
+        return "enemy ship";
+    if (dynamic_cast<const TFortPula*>(&s))
+        return "enemy bullet";
+    if (dynamic_cast<const TFish*>(&s))
+        return "fish";
     return "";
 }
 
@@ -69,18 +80,21 @@ TEST(AutopilotStages, TheFirstSixStagesBringEveryKindOfObjectOnScreen) {
         Game.Lives = std::max(Game.Lives, 2);
         run.StepFrame();
         for (const TSprite* sprite : run.Form().VeltoSprite1->SpriteList()) {
-            if (sprite->Dead() || !sprite->Visible || !OnScreen(*sprite)) continue;
+            if (sprite->Dead() || !sprite->Visible || !OnScreen(*sprite))
+                continue;
             const std::string kind = KindOf(*sprite);
-            if (!kind.empty()) firstSeen.try_emplace(kind, run.Frame());
+            if (!kind.empty())
+                firstSeen.try_emplace(kind, run.Frame());
         }
     }
-    for (const auto& [kind, frame] : firstSeen) std::cout << kind << " first on screen at frame " << frame << '\n';
+    for (const auto& [kind, frame] : firstSeen)
+        std::cout << kind << " first on screen at frame " << frame << '\n';
 
     EXPECT_EQ(Game.Stage, 7) << "stopped at frame " << run.Frame();
     for (const char* kind :
-         {"station", "station cannon", "mega station", "mega station cannon", "island", "island cannon", "meteorite 0",
-          "meteorite 1", "meteorite 2", "enemy ship", "enemy bullet", "fish", "prize priz1", "prize priz2",
-          "prize priz3", "prize prizshield", "prize heart", "prize prizlife", "prize money"}) {
+         {"station", "station cannon", "mega station", "mega station cannon", "island", "island cannon",
+          "meteorite 0", "meteorite 1", "meteorite 2", "enemy ship", "enemy bullet", "fish", "prize priz1",
+          "prize priz2", "prize priz3", "prize prizshield", "prize heart", "prize prizlife", "prize money"}) {
         EXPECT_TRUE(firstSeen.contains(kind)) << kind << " never showed";
     }
 }

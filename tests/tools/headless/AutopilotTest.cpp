@@ -43,13 +43,15 @@ std::string RunToText(THeadlessOptions options) {
 std::string LastLine(const std::string& text) {
     std::string last;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) last = line;
+    for (std::string line; std::getline(in, line);)
+        last = line;
     return last;
 }
 
 int IntField(const std::string& line, const std::string& name) {
     std::smatch match;
-    if (!std::regex_search(line, match, std::regex("(^| )" + name + "=(-?[0-9]+)"))) return -1;
+    if (!std::regex_search(line, match, std::regex("(^| )" + name + "=(-?[0-9]+)")))
+        return -1;
     return std::stoi(match[2]);
 }
 
@@ -57,13 +59,15 @@ int IntField(const std::string& line, const std::string& name) {
 // screen), so only what a test adds can reach the ship.
 void ClearEnemyShips(THeadlessRun& run) {
     for (TSprite* sprite : run.Form().VeltoSprite1->SpriteList()) {
-        if (auto* ship = dynamic_cast<TEnemyShip*>(sprite); ship && !ship->Dead()) ship->TakeDamage(200);
+        if (auto* ship = dynamic_cast<TEnemyShip*>(sprite); ship && !ship->Dead())
+            ship->TakeDamage(200);
     }
 }
 
 int CountOf(THeadlessRun& run, auto isIt) {
     int count = 0;
-    for (const TSprite* sprite : run.Form().VeltoSprite1->SpriteList()) count += !sprite->Dead() && isIt(sprite);
+    for (const TSprite* sprite : run.Form().VeltoSprite1->SpriteList())
+        count += !sprite->Dead() && isIt(sprite);
     return count;
 }
 
@@ -124,7 +128,8 @@ TEST_P(AutopilotDodges, ABulletAimedAtWhereTheShipWouldBeMissesIt) {
     std::string path;
     while (run.Frame() < kImpactFrame + 60) {
         run.StepFrame();
-        if (run.Frame() <= kImpactFrame) path += std::to_string(Game.Player->TravelX) + ' ';
+        if (run.Frame() <= kImpactFrame)
+            path += std::to_string(Game.Player->TravelX) + ' ';
     }
     EXPECT_EQ(Game.Player->Health, 100) << "the ship was hit";
     EXPECT_NE(path, emptyPath) << "the ship flew as if there were no bullet";
@@ -143,9 +148,12 @@ TEST(Autopilot, FliesToAPrizeBesideTheShip) {
         ClearEnemyShips(run);
         const TPlayer& ship = *Game.Player;
         new TPriz(*run.Form().VeltoSprite1, ship.X() + side, ship.Y() - 80, 0, 5);
-        auto prizes = [&run] { return CountOf(run, [](const TSprite* s) { return dynamic_cast<const TPriz*>(s); }); };
+        auto prizes = [&run] {
+            return CountOf(run, [](const TSprite* s) { return dynamic_cast<const TPriz*>(s); });
+        };
         ASSERT_EQ(prizes(), 1);
-        for (int frame = 0; frame < 300 && prizes() > 0; ++frame) run.StepFrame();
+        for (int frame = 0; frame < 300 && prizes() > 0; ++frame)
+            run.StepFrame();
         EXPECT_EQ(prizes(), 0) << "prize at " << side << " not taken";
     }
 }

@@ -90,7 +90,8 @@ TEST(LogoScreen, CaptureShowsTheLogoCentredOnBlack) {
     GameFolder folder(true);
     THeadlessRun run({});
     run.Start();
-    while (run.Frame() < 300) run.StepFrame();
+    while (run.Frame() < 300)
+        run.StepFrame();
     std::vector<uint32_t> picture = run.Picture();
     ASSERT_EQ(picture.size(), 800u * 600u);
     // Fully faded in: the logo covers 220..579 x 170..429, nearly its own colour (the screen colour
@@ -112,7 +113,8 @@ TEST(LogoScreen, KeysReleasedDuringTheLogoStayPendingAndDoNotSkipIt) {
     THeadlessRun run({});
     run.Start();
     run.App().PostKeyPress(27);
-    for (int i = 0; i < 10; ++i) run.StepFrame();
+    for (int i = 0; i < 10; ++i)
+        run.StepFrame();
     EXPECT_TRUE(Game.KeyPressed[VK::Escape]);
     EXPECT_FALSE(Game.KeyHeld[VK::Escape]);
     EXPECT_EQ(Game.GameState, TGameState::Logo);
@@ -125,6 +127,7 @@ TEST(LogoScreen, WithoutTheMenuPictureFileTheGameSaysSoAndKeepsRunning) {
     const auto& boxes = run.App().MessageBoxes();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.front().Text, "Cannot be loaded - file error or file crypted!");
-    while (run.Frame() < 500) run.StepFrame();
+    while (run.Frame() < 500)
+        run.StepFrame();
     EXPECT_EQ(Game.GameState, TGameState::MainMenu);
 }

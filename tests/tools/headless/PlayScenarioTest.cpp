@@ -39,14 +39,16 @@ THeadlessOptions PlayOptions(const std::string& script, int frames, int stateEve
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
 // The value of "name=" in a state line.
 std::string Field(const std::string& line, const std::string& name) {
     std::smatch match;
-    if (!std::regex_search(line, match, std::regex("(^| )" + name + "=([^ ]*)"))) return "";
+    if (!std::regex_search(line, match, std::regex("(^| )" + name + "=([^ ]*)")))
+        return "";
     return match[2];
 }
 
@@ -75,7 +77,8 @@ TEST_P(PlayScenarioTest, TheLastStateLineShowsTheShip) {
     const std::vector<std::string> lines = Lines(RunToText(PlayOptions(c.Script, c.Frames, c.Frames)));
     ASSERT_FALSE(lines.empty());
     const std::string& last = lines.back();
-    for (const auto& [name, value] : c.Fields) EXPECT_EQ(Field(last, name), value) << name << " in " << last;
+    for (const auto& [name, value] : c.Fields)
+        EXPECT_EQ(Field(last, name), value) << name << " in " << last;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,28 +86,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The intro raised the ship 254 pixels from 600; from Y 469 on (its 131st step up) it also
         // sank 0.07 a frame towards the 570 line: 470 frames up to this one.
-        ScenarioCase{"NewShip",
-                     "",
-                     1,
-                     {{"GameState", "12"}, {"Health", "100"}, {"Lives", "3"}, {"WeaponLevel", "-1"}, {"X", "350"},
-                      {"Y", "378.903"}, {"TravelX", "0"}, {"ScrollDX", "0"}, {"Distance", "0.01"}, {"ShieldOn", "0"},
-                      {"Classes",
-                       "TBlood:1,TBloodBack:1,TBomb:2,TBombShleif:2,TEnemySeries:1,TEnemyShip:3,TLastWall:1,TMore:6,"
-                       "TPlanet:2,TPlayer:1,TPlayerGun:1,TPlayerShield:1,TShleif:1"}}},
+        ScenarioCase{
+            "NewShip",
+            "",
+            1,
+            {{"GameState", "12"},
+             {"Health", "100"},
+             {"Lives", "3"},
+             {"WeaponLevel", "-1"},
+             {"X", "350"},
+             {"Y", "378.903"},
+             {"TravelX", "0"},
+             {"ScrollDX", "0"},
+             {"Distance", "0.01"},
+             {"ShieldOn", "0"},
+             {"Classes",
+              "TBlood:1,TBloodBack:1,TBomb:2,TBombShleif:2,TEnemySeries:1,TEnemyShip:3,TLastWall:1,TMore:6,"
+              "TPlanet:2,TPlayer:1,TPlayerGun:1,TPlayerShield:1,TShleif:1"}}},
         // 101 frames of world shift, then the ship flies.
-        ScenarioCase{"RightForTheDeadZone", "1 down Right\n", 101, {{"X", "350"}, {"TravelX", "202"}, {"ScrollDX", "-2"}}},
-        ScenarioCase{"RightPastTheDeadZone", "1 down Right\n", 102, {{"X", "352"}, {"TravelX", "204"}, {"ScrollDX", "0"}}},
+        ScenarioCase{"RightForTheDeadZone",
+                     "1 down Right\n",
+                     101,
+                     {{"X", "350"}, {"TravelX", "202"}, {"ScrollDX", "-2"}}},
+        ScenarioCase{"RightPastTheDeadZone",
+                     "1 down Right\n",
+                     102,
+                     {{"X", "352"}, {"TravelX", "204"}, {"ScrollDX", "0"}}},
         ScenarioCase{"RightToTheEdge", "1 down D\n", 400, {{"X", "680"}, {"TravelX", "532"}}},
         // Released after 10 frames: the world stops shifting.
-        ScenarioCase{"RightReleased", "1 down Right\n11 up Right\n", 20, {{"X", "350"}, {"TravelX", "20"}, {"ScrollDX", "0"}}},
+        ScenarioCase{"RightReleased",
+                     "1 down Right\n11 up Right\n",
+                     20,
+                     {{"X", "350"}, {"TravelX", "20"}, {"ScrollDX", "0"}}},
         // Fire held for 90 frames: shots at 1, 21, 41, 61 and 81. A bullet lives 39 frames here, so
         // those of 61 and 81 still fly; the flash of 81 burns until frame 100.
         ScenarioCase{"FireHeld",
                      "1 down Space\n",
                      90,
-                     {{"Classes", "TBlood:1,TBloodBack:1,TBomb:2,TBombShleif:2,TEnemySeries:1,TEnemyShip:3,TFish:4,"
-                                  "TLastWall:1,TMore:6,TPlanet:2,TPlayer:1,TPlayerGun:1,TPlayerPula:2,TPlayerShield:1,"
-                                  "TShleif:1,TShootFire:1"}}}),
+                     {{"Classes",
+                       "TBlood:1,TBloodBack:1,TBomb:2,TBombShleif:2,TEnemySeries:1,TEnemyShip:3,TFish:4,"
+                       "TLastWall:1,TMore:6,TPlanet:2,TPlayer:1,TPlayerGun:1,TPlayerPula:2,TPlayerShield:1,"
+                       "TShleif:1,TShootFire:1"}}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(PlayDriver, RunningWithoutDrawingGivesTheSameStateLines) {
@@ -137,7 +159,8 @@ TEST(PlayDriver, EscapeFreezesPlayAndEscapeAgainResumesItWhereItStopped) {
             << Game.FireSide;
         return out.str();
     };
-    while (run.Frame() < 40) run.StepFrame();
+    while (run.Frame() < 40)
+        run.StepFrame();
     const std::string frozen = snapshot();
     // The key comes up before frame 41, whose control step opens the dialog and ends the frame.
     run.StepFrame();

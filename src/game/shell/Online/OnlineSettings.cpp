@@ -14,13 +14,16 @@ bool IsWebAddress(const std::string& url) {
 }
 
 std::string WithoutTrailingSlashes(std::string url) {
-    while (!url.empty() && url.back() == '/') url.pop_back();
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
     return url;
 }
 
 }  // namespace
 
-std::string TOnlineSettings::WorldScoresUrl() const { return ScoreServer + "/cgi/version.pl?prg=Zarnix&show&type=0"; }
+std::string TOnlineSettings::WorldScoresUrl() const {
+    return ScoreServer + "/cgi/version.pl?prg=Zarnix&show&type=0";
+}
 
 TOnlineSettings OnlineSettingsWith(const char* serverOverride) {
     TOnlineSettings settings;
@@ -32,9 +35,12 @@ TOnlineSettings OnlineSettingsWith(const char* serverOverride) {
         if (IsWebAddress(server))
             settings.ScoreServer = WithoutTrailingSlashes(server);
         else
-            std::fprintf(stderr, "zarnix: ZARNIX_SCORE_SERVER is not an http:// or https:// address; ignored\n");
+            std::fprintf(stderr,
+                         "zarnix: ZARNIX_SCORE_SERVER is not an http:// or https:// address; ignored\n");
     }
     return settings;
 }
 
-TOnlineSettings LoadOnlineSettings() { return OnlineSettingsWith(std::getenv("ZARNIX_SCORE_SERVER")); }
+TOnlineSettings LoadOnlineSettings() {
+    return OnlineSettingsWith(std::getenv("ZARNIX_SCORE_SERVER"));
+}

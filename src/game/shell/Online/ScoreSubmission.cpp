@@ -4,7 +4,8 @@
 #include "engine/Core/Platform/HttpClient.hpp"
 #include "game/shell/Online/ScoreReport.hpp"
 
-void SubmitScoreTo(IHttpClient* http, IApplication* app, const TOnlineSettings& settings, const TScoreEntry& entry) {
+void SubmitScoreTo(IHttpClient* http, IApplication* app, const TOnlineSettings& settings,
+                   const TScoreEntry& entry) {
     // The version line is the connection test and carries the token the report must echo; a failed
     // request leaves the reply empty.
     std::string reply;
@@ -19,8 +20,8 @@ void SubmitScoreTo(IHttpClient* http, IApplication* app, const TOnlineSettings& 
         return;
     }
 
-    const std::string report =
-        EncodedScoreReport(entry.PlayerName, entry.Score, settings.Key, VersionLineToken(reply), entry.PlayerInfo);
+    const std::string report = EncodedScoreReport(entry.PlayerName, entry.Score, settings.Key,
+                                                  VersionLineToken(reply), entry.PlayerInfo);
     // The server's answer to the report changes nothing for the player, nor does its failure.
     (void)http->Get(settings.ScoreServer + "/cgi/version.pl?hs&prg=Zarnix&inf=" + report);
 }

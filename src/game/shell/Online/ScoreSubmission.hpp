@@ -26,4 +26,5 @@ inline constexpr const char* CantConnectMessage = "Can't connect to server!";
 // message box (information icon, OK button) through app, when there is one, and sends nothing. A
 // failure of the report itself, and its reply, are ignored: the player learns nothing more. http ==
 // nullptr counts as a failed version request. Never throws for anything the server does.
-void SubmitScoreTo(IHttpClient* http, IApplication* app, const TOnlineSettings& settings, const TScoreEntry& entry);
+void SubmitScoreTo(IHttpClient* http, IApplication* app, const TOnlineSettings& settings,
+                   const TScoreEntry& entry);

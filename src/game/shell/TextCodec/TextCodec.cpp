@@ -7,7 +7,8 @@ namespace {
 // Symbol value of every character code; -1 for characters outside the alphabet.
 constexpr std::array<int, 256> MakeSymbolValues() {
     std::array<int, 256> values{};
-    for (int& v : values) v = -1;
+    for (int& v : values)
+        v = -1;
     for (std::size_t i = 0; i < CodecAlphabet.size(); ++i)
         values[static_cast<unsigned char>(CodecAlphabet[i])] = static_cast<int>(i);
     return values;
@@ -24,7 +25,8 @@ std::string TextToBits(std::string_view text) {
     bits.reserve(text.size() * 8);
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        for (int bit = 7; bit >= 0; --bit) bits.push_back((byte >> bit) & 1 ? '1' : '0');
+        for (int bit = 7; bit >= 0; --bit)
+            bits.push_back((byte >> bit) & 1 ? '1' : '0');
     }
     return bits;
 }
@@ -54,7 +56,8 @@ std::string SymbolsToBits(std::string_view symbols) {
         const int value = SymbolValues[static_cast<unsigned char>(c)];
         if (value < 0)
             continue;
-        for (int bit = 4; bit >= 0; --bit) bits.push_back((value >> bit) & 1 ? '1' : '0');
+        for (int bit = 4; bit >= 0; --bit)
+            bits.push_back((value >> bit) & 1 ? '1' : '0');
     }
     return bits;
 }
@@ -76,11 +79,16 @@ std::string BitsToText(std::string_view bits) {
     return text;
 }
 
-std::string EncodeText(std::string_view text) { return BitsToSymbols(TextToBits(text)); }
+std::string EncodeText(std::string_view text) {
+    return BitsToSymbols(TextToBits(text));
+}
 
-std::string DecodeText(std::string_view symbols) { return BitsToText(SymbolsToBits(symbols)); }
+std::string DecodeText(std::string_view symbols) {
+    return BitsToText(SymbolsToBits(symbols));
+}
 
 std::string PadToMultipleOfFive(std::string text, char pad) {
-    while (text.size() % 5 != 0) text.push_back(pad);
+    while (text.size() % 5 != 0)
+        text.push_back(pad);
     return text;
 }

@@ -7,9 +7,10 @@
 // file writes every line through it and the score report travels in it, so the score server links this
 // same code to read reports.
 //
-// EncodeText(text) = BitsToSymbols(TextToBits(text)); DecodeText(symbols) = BitsToText(SymbolsToBits(symbols)).
-// A text of n characters encodes to ceil(8n / 5) symbols. It decodes back exactly when n is a multiple
-// of 5; otherwise the padding bits come back as one leading character of code 0 ("true" decodes to
+// EncodeText(text) = BitsToSymbols(TextToBits(text)); DecodeText(symbols) =
+// BitsToText(SymbolsToBits(symbols)). A text of n characters encodes to ceil(8n / 5) symbols. It decodes back
+// exactly when n is a multiple of 5; otherwise the padding bits come back as one leading character of code 0
+// ("true" decodes to
 // "\0true"). Callers that need exact round trips pad their texts to a multiple of 5 (PadToMultipleOfFive).
 //
 // Every function accepts any input (binary bytes, foreign characters) and runs in linear time; none

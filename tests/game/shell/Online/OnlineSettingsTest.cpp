@@ -16,7 +16,8 @@ TEST(OnlineSettings, BuildDefaultsWithoutOverride) {
 TEST(OnlineSettings, OverrideReplacesTheServer) {
     const TOnlineSettings s = OnlineSettingsWith("https://scores.example.org:8443/zarnix//");
     EXPECT_EQ(s.ScoreServer, "https://scores.example.org:8443/zarnix");
-    EXPECT_EQ(s.WorldScoresUrl(), "https://scores.example.org:8443/zarnix/cgi/version.pl?prg=Zarnix&show&type=0");
+    EXPECT_EQ(s.WorldScoresUrl(),
+              "https://scores.example.org:8443/zarnix/cgi/version.pl?prg=Zarnix&show&type=0");
 }
 
 TEST(OnlineSettings, UnusableOverrideIsIgnored) {

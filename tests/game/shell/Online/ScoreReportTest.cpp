@@ -22,7 +22,8 @@ TEST(VersionLineToken, IsTheFifthBarSeparatedField) {
         {"OK|1|2|3|tok\0en|6|7"s, "tok\0en"s},
         {"OKAY|x|y|z|w|v", "w"},
     };
-    for (const auto& c : cases) EXPECT_EQ(VersionLineToken(c.line), c.token) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(VersionLineToken(c.line), c.token) << c.line;
 }
 
 TEST(ScoreReport, TextRunsTheFieldsTogetherUnescaped) {

@@ -24,7 +24,8 @@ struct SubmitRig {
     void Submit(const TScoreEntry& entry = {"Bob", 1200, ""}) { SubmitScoreTo(&http, &app, settings, entry); }
     bool SaidCantConnect() const {
         return app.MessageBoxes().size() == 1 && app.MessageBoxes()[0].Text == "Can't connect to server!" &&
-               app.MessageBoxes()[0].Icon == TMsgIcon::Information && app.MessageBoxes()[0].Buttons == TMsgButtons::OK;
+               app.MessageBoxes()[0].Icon == TMsgIcon::Information &&
+               app.MessageBoxes()[0].Buttons == TMsgButtons::OK;
     }
 
     TFakeHttpServer server;
@@ -34,7 +35,8 @@ struct SubmitRig {
     TOnlineSettings settings;
 };
 
-TFakeHttpServer::TAnswer VersionThenAnything(const std::string& requestLine, const std::string& versionReply) {
+TFakeHttpServer::TAnswer VersionThenAnything(const std::string& requestLine,
+                                             const std::string& versionReply) {
     if (requestLine.find("?version&") != std::string::npos)
         return TFakeHttpServer::Reply(versionReply);
     return TFakeHttpServer::Reply("thanks");
@@ -60,7 +62,8 @@ TEST(SubmitScore, NamesWithAnyBytesTravelInsideTheSymbols) {
     const std::string line = rig.server.RequestLines()[1];
     const std::string inf = line.substr(line.find("inf=") + 4, line.rfind(' ') - line.find("inf=") - 4);
     EXPECT_EQ(inf.find_first_not_of(CodecAlphabet), std::string::npos);
-    EXPECT_EQ(DecodeText(inf), PadToMultipleOfFive(ScoreReportText("a b&c=?#\r\n\xff", 7, 'K', "", "<script>"), '0'));
+    EXPECT_EQ(DecodeText(inf),
+              PadToMultipleOfFive(ScoreReportText("a b&c=?#\r\n\xff", 7, 'K', "", "<script>"), '0'));
 }
 
 TEST(SubmitScore, VersionReplyThatIsNotOkStopsWithTheMessage) {
@@ -75,7 +78,8 @@ TEST(SubmitScore, VersionReplyThatIsNotOkStopsWithTheMessage) {
         {"OK with an error status", TFakeHttpServer::Reply("OK|a|b|c|d", 503)},
         {"binary garbage instead of HTTP", {"\x89PNG\r\n\x1a\n\0\0\xff\xfe garbage"s, false}},
         {"a megabyte without OK", TFakeHttpServer::Reply(std::string(1000000, '|'))},
-        {"more than the client takes", TFakeHttpServer::Reply("OK" + std::string(IHttpClient::MaxBodyBytes, '|'))},
+        {"more than the client takes",
+         TFakeHttpServer::Reply("OK" + std::string(IHttpClient::MaxBodyBytes, '|'))},
         {"connection closed at once", {"", false}},
     };
     for (const Case& c : cases) {
@@ -101,8 +105,9 @@ TEST(SubmitScore, OddButOkRepliesStillSendAReport) {
         rig.Submit();
         ASSERT_EQ(rig.server.RequestLines().size(), 2u) << c.what;
         EXPECT_TRUE(rig.app.MessageBoxes().empty()) << c.what;
-        const std::string expected = "GET /cgi/version.pl?hs&prg=Zarnix&inf=" +
-                                     EncodedScoreReport("Bob", 1200, 'K', c.token, "") + " HTTP/1.1";
+        const std::string expected =
+            "GET /cgi/version.pl?hs&prg=Zarnix&inf=" + EncodedScoreReport("Bob", 1200, 'K', c.token, "") +
+            " HTTP/1.1";
         EXPECT_EQ(rig.server.RequestLines()[1], expected) << c.what;
     }
 }
