@@ -16,6 +16,7 @@ bash scripts/setup.sh
 
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARNIX_FUZZ=ON \
+  -DZARNIX_WARNINGS_AS_ERRORS="${ZARNIX_WARNINGS_AS_ERRORS:-OFF}" \
   -DZARNIX_BUILD_TESTS=OFF -DZARNIX_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zarnix_fuzz
 

@@ -223,7 +223,7 @@ void TSoftwareRasterizer::ShadeSpanAs(uint32_t* out, int count, const TSpan& spa
     const int64_t fixedDv = std::llround(std::clamp(span.dv, -1.0e9, 1.0e9) * kOne);
     // White under a grey screen colour (all four channels alike) multiplies as one factor.
     const bool uniform = !Gouraud && (m_flatColor == (m_flatColor & 0xFFu) * 0x01010101u);
-    auto blend = [this](uint32_t src, uint32_t dst) {
+    auto blend = [&](uint32_t src, uint32_t dst) {
         if constexpr (Kind == TBlendKind::Replace) {
             return src;
         } else if constexpr (Kind == TBlendKind::Alpha) {
