@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     TProgramOptions options;
     options.FullScreen = line->FullScreen;
     options.QuitAfterFrames = line->QuitAfterFrames;
+    options.Classic = line->Classic;
     options.FontsConf = *data.Found / "fonts.conf";
     if (!line->ConfigFile.empty()) {
         options.SettingsFile = fs::absolute(line->ConfigFile);

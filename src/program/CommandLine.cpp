@@ -21,6 +21,8 @@ std::optional<TCommandLine> ParseCommandLine(const std::vector<std::string>& arg
             line.FullScreen = true;
         } else if (argument == "--window") {
             line.FullScreen = false;
+        } else if (argument == "--classic") {
+            line.Classic = true;
         } else if (argument == "--renderer") {
             const std::string* renderer = value();
             if (!renderer)
@@ -66,6 +68,7 @@ std::string UsageText() {
            "  --renderer software|opengl\n"
            "                         draw with the game's own software renderer or with OpenGL\n"
            "  --config FILE          keep settings and high scores in FILE\n"
+           "  --classic              play without hit flashes and rising points and prize names\n"
            "  --quit-after-frames N  end the run after N frames (for tests)\n"
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"

@@ -18,6 +18,8 @@ struct TCommandLine {
     std::filesystem::path ConfigFile;
     // --quit-after-frames N: ends the run normally once N frames were shown (smoke tests).
     int QuitAfterFrames = 0;
+    // --classic: play without the hit, loss, points and prize cues.
+    bool Classic = false;
 };
 
 // Reads the arguments after the program's name. On a mistake returns nothing and says what was wrong

@@ -25,6 +25,7 @@ TDesktopProgram::TDesktopProgram(const TProgramOptions& options)
     m_form->DoCreate();
     if (options.FullScreen)
         m_form->UseScreenModeForThisRun(*options.FullScreen);
+    m_form->UseClassicLook(options.Classic);
     m_form->DoShow();
     if (options.QuitAfterFrames > 0) {
         const uint64_t frames = static_cast<uint64_t>(options.QuitAfterFrames);

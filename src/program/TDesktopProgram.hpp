@@ -27,6 +27,8 @@ struct TProgramOptions {
     std::optional<bool> FullScreen;
     // Ends the run normally once this many frames were presented (0: never).
     int QuitAfterFrames = 0;
+    // Play without the hit, loss, points and prize cues.
+    bool Classic = false;
 };
 
 // The game on the desktop, put together the one way the program and its in-process tests share:

@@ -10,13 +10,14 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     const auto line = ParseCommandLine({"--fullscreen", "--renderer", "software", "--config", "my.cfg",
-                                        "--quit-after-frames", "120", "--version", "--help"},
+                                        "--quit-after-frames", "120", "--classic", "--version", "--help"},
                                        error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->FullScreen, true);
     EXPECT_EQ(line->Renderer, "software");
     EXPECT_EQ(line->ConfigFile, "my.cfg");
     EXPECT_EQ(line->QuitAfterFrames, 120);
+    EXPECT_TRUE(line->Classic);
     EXPECT_TRUE(line->Version);
     EXPECT_TRUE(line->Help);
 
@@ -26,6 +27,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(none->Renderer.empty());
     EXPECT_TRUE(none->ConfigFile.empty());
     EXPECT_EQ(none->QuitAfterFrames, 0);
+    EXPECT_FALSE(none->Classic);
 
     // The last of --fullscreen and --window counts.
     EXPECT_EQ(ParseCommandLine({"--fullscreen", "--window"}, error)->FullScreen, false);
@@ -53,7 +55,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* option : {"--fullscreen", "--window", "--renderer", "--config", "--help", "--version",
-                               "--quit-after-frames", "ZARNIX_DATA_DIR", "XDG_CONFIG_HOME"})
+                               "--quit-after-frames", "--classic", "ZARNIX_DATA_DIR", "XDG_CONFIG_HOME"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -71,6 +71,7 @@ void THeadlessRun::Start() {
     if (!m_options.SettingsFile.empty())
         m_form->Settings = TSettingsStore(m_options.SettingsFile);
     m_form->DoCreate();
+    m_form->UseClassicLook(m_options.Classic);
     // The form seeded the generator from the (stepped) clock; a run is reproduced from its own seed.
     RandomSeed(m_options.Seed);
     m_form->DoShow();

@@ -49,6 +49,8 @@ struct THeadlessOptions {
     std::filesystem::path SettingsFile;
     // State lines also show what the ship's rules keep between frames (DetailLine).
     bool Detail = false;
+    // The classic look: no hit, loss, points or prize cues over play (the rules run the same).
+    bool Classic = false;
 };
 
 // Runs the real game — the same main form, frame handlers and states — on the software render device

@@ -3,6 +3,7 @@
 #include "engine/Core/Random.hpp"
 #include "game/enemies/TEnemySeries.hpp"
 #include "game/enemies/TFortPula.hpp"
+#include "game/feedback/PlayCues.hpp"
 #include "game/player/ExplosionAt.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/TPlayerPula.hpp"
@@ -115,6 +116,7 @@ void TEnemyShip::OnCollision(TSprite& other, int hitX, int hitY) {
             return;
         // Ramming scores double and always destroys the ship.
         Game.Score = Game.Score + 2 * ScoreValue;
+        CuePoints(X() + Width() / 2.0, Y() + Height() / 2.0, 2 * ScoreValue);
         player->TakeDamage(30);
         TakeDamage(100);
         ExplosionAt(0, X() + hitX, Y() + hitY);
@@ -122,6 +124,7 @@ void TEnemyShip::OnCollision(TSprite& other, int hitX, int hitY) {
     }
     if (dynamic_cast<TPlayerShield*>(&other)) {
         Game.Score = Game.Score + ScoreValue;
+        CuePoints(X() + Width() / 2.0, Y() + Height() / 2.0, ScoreValue);
         TakeDamage(100);
         return;
     }
@@ -137,8 +140,10 @@ void TEnemyShip::OnCollision(TSprite& other, int hitX, int hitY) {
             return;
         }
         // The score goes with the hit that kills.
-        if (HP - damage <= 0)
+        if (HP - damage <= 0) {
             Game.Score = Game.Score + ScoreValue;
+            CuePoints(X() + Width() / 2.0, Y() + Height() / 2.0, ScoreValue);
+        }
         TakeDamage(damage);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/enemies/TIslandPushka.hpp"
 
+#include "game/feedback/PlayCues.hpp"
 #include "game/player/TPlayerPula.hpp"
 #include "game/player/WorldScroll.hpp"
 #include "game/shell/GameGlobals.hpp"
@@ -37,6 +38,7 @@ void TIslandPushka::OnCollision(TSprite& other, int, int) {
         return;
     }
     Game.Score = Game.Score + 30;
+    CuePoints(X() + Width() / 2.0, Y() + Height() / 2.0, 30);
     if (Index >= 1 && Index <= 3)
         Game.Island.CannonAlive(Index) = false;
     Kill();

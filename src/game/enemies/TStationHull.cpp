@@ -1,6 +1,7 @@
 #include "game/enemies/TStationHull.hpp"
 
 #include "game/enemies/StationCannons.hpp"
+#include "game/feedback/PlayCues.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/TPlayerPula.hpp"
 #include "game/player/WorldScroll.hpp"
@@ -75,6 +76,7 @@ void TStationHull::OnCollision(TSprite& other, int, int) {
 void TStationHull::Wreck(int score, TSprite& core) {
     Collidable = false;
     Game.Score = Game.Score + score;
+    CuePoints(core.X() + core.Width() / 2.0, core.Y() + core.Height() / 2.0, score);
     ReleaseStationScroll();
     Falling = true;
     KillCannons();

@@ -3,6 +3,7 @@
 #include "engine/Core/Random.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/enemies/StationFactory.hpp"
+#include "game/feedback/PlayCues.hpp"
 #include "game/player/PrizeSlots.hpp"
 #include "game/player/TBlood.hpp"
 #include "game/player/TPlayerGun.hpp"
@@ -254,10 +255,12 @@ void TPlayer::Fire() {
 void TPlayer::TakeDamage(int amount) {
     if (Health - amount > 0) {
         Health = Health - amount;
+        CueShipHit(amount);
         TBlood::ShowHealth(Health);
         SetFrame(FrameForHealth(Health));
     } else {
         // The ship is lost: it comes back in the middle, blinking, with full health.
+        CueShipLost();
         Health = 100;
         SetFrame(0);
         Game.Lives = Game.Lives - 1;

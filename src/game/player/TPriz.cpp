@@ -5,6 +5,7 @@
 
 #include "engine/Core/Random.hpp"
 #include "game/enemies/PrizeEnders.hpp"
+#include "game/feedback/PlayCues.hpp"
 #include "game/player/PrizeSlots.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/TPlayerGun.hpp"
@@ -94,20 +95,29 @@ void TPriz::OnCollision(TSprite& other, int, int) {
 void TPriz::TakeEffect() {
     TPlayer* ship = Game.Player;
     const std::string& name = Name();
+    const double x = X() + Width() / 2.0, y = Y() + Height() / 2.0;
     if (name == "priz1") {
         TakeWeapon(0, 0, 1);
+        CuePrize(x, y, "DOUBLE GUN");
     } else if (name == "priz2") {
         TakeWeapon(1, 2, 2);
+        CuePrize(x, y, "HEAVY GUN");
     } else if (name == "priz3") {
         TakeWeapon(2, 1, 3);
+        CuePrize(x, y, "RAPID GUN");
     } else if (name == "heart") {
         if (ship)
             ship->Heal(30);
+        CuePrize(x, y, "HEALTH +30");
     } else if (name == "prizlife") {
         Game.Lives = Game.Lives + 1;
+        CuePrize(x, y, "EXTRA LIFE");
     } else if (name == "money") {
-        Game.Score = Game.Score + Random(70);
+        const int money = Random(70);
+        Game.Score = Game.Score + money;
+        CuePoints(x, y, money);
     } else if (name == "prizshield") {
+        CuePrize(x, y, "SHIELD");
         // Taken while the shield is up, it only lengthens it.
         if (ship) {
             if (ship->Shield) {

@@ -6,6 +6,9 @@
 #include "game/enemies/IslandVolley.hpp"
 #include "game/enemies/LastWallFactory.hpp"
 #include "game/enemies/StageSetup.hpp"
+#include "game/feedback/FeedbackDrawing.hpp"
+#include "game/feedback/PlayCues.hpp"
+#include "game/feedback/TPlayFeedback.hpp"
 #include "game/player/PlayerControl.hpp"
 #include "game/player/TBlood.hpp"
 #include "game/player/TPlayer.hpp"
@@ -39,6 +42,14 @@ void TForm1::EnterPlay() {
     Series = CreateEnemySeries(*VeltoSprite1);
     SetupStage();
     PlaceGroundRow();
+    Feedback->Clear();
+    if (!m_classicLook)
+        SetUpPopupFont(*PopupFont);
+}
+
+void TForm1::UseClassicLook(bool classic) {
+    m_classicLook = classic;
+    ListenToCues(classic ? nullptr : Feedback.get());
 }
 
 // Everything of the stage goes; the next intro builds it anew.
@@ -62,10 +73,13 @@ void TForm1::PlayFrame() {
     if (!Game.Player || !PlayerControlStep(*this))
         return;
 
+    Feedback->Step();
     VeltoScreen1->Clear(0, 0, 0, 0);
     VeltoSprite1->FreeDead();
     VeltoScreen1->BeginScene();
     VeltoSprite1->DrawAll();
+    if (!m_classicLook)
+        DrawFeedback(*Feedback, *VeltoScreen1, *PopupFont, Game.Player);
     VeltoSprite1->CollideAll();
     VeltoSprite1->MoveAll(1.0f);
 

@@ -17,6 +17,8 @@
 #include "engine/VeltoSound3D/TVeltoSound3D.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "engine/VeltoTimer/TVeltoTimer.hpp"
+#include "game/feedback/PlayCues.hpp"
+#include "game/feedback/TPlayFeedback.hpp"
 #include "game/shell/FormAudioLists.hpp"
 #include "game/shell/FormInputSettings.hpp"
 #include "game/shell/GameGlobals.hpp"
@@ -79,12 +81,19 @@ TForm1::TForm1(const THost& host) : TComponent(nullptr) {
     VeltoInput1 = std::make_unique<TVeltoInput>(this);
     ApplyInputSettings(*VeltoInput1);
 
+    Feedback = std::make_unique<TPlayFeedback>();
+    PopupFont = std::make_unique<TVeltoFont>(this);
+    PopupFont->SetVeltoScreen(VeltoScreen1.get());
+    ListenToCues(Feedback.get());
+
     ConnectWindow();
 }
 
 TForm1::~TForm1() {
     // The sprites go before the image list whose pictures they show, and every component before the
     // screen that owns the device.
+    ListenToCues(nullptr);
+    PopupFont.reset();
     VeltoInput1.reset();
     VeltoFont2.reset();
     Sound3D.reset();

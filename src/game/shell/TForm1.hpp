@@ -31,6 +31,7 @@ class TMenuScreen;
 class TRunningString;
 class THyper;
 class TEnemySeries;
+class TPlayFeedback;
 
 // The two places of the five menu lights: around the menu pictures, or on a dialog's picture.
 enum class TLightLayout { Menu, Dialog };
@@ -83,6 +84,10 @@ public:
     std::unique_ptr<TVeltoFont> VeltoFont2;
     // Polled every game frame; the game reads nothing from it.
     std::unique_ptr<TVeltoInput> VeltoInput1;
+    // Hit, loss, points and prize cues over the play picture, and the face of their popups; not
+    // listening in the classic look.
+    std::unique_ptr<TPlayFeedback> Feedback;
+    std::unique_ptr<TVeltoFont> PopupFont;
 
     // Fields of the form.
     int HelpPage = 0;
@@ -151,6 +156,10 @@ public:
     // Full screen or a window for this run (the command line), leaving the saved choice as it is:
     // only the options screen changes that.
     void UseScreenModeForThisRun(bool fullScreen);
+    // The classic look: play shows only what the rules draw, without the hit, loss, points and prize
+    // cues. No rule depends on the choice.
+    void UseClassicLook(bool classic);
+    bool ClassicLook() const { return m_classicLook; }
 
     // A sound or module file that could not be loaded is reported once (on standard error and
     // through the application's exception handler, a box in the window) and plays as silence from
@@ -164,6 +173,7 @@ private:
     void TellSaveFailure(const std::string& message, bool showBox);
     bool m_saveFailureShown = false;
     std::set<std::string> m_silencedAudio;
+    bool m_classicLook = false;
 
     void ConnectWindow();
     // Loads a music module on first use and starts it where it stopped.
