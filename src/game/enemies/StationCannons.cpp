@@ -6,6 +6,7 @@
 #include "game/enemies/TFortPula.hpp"
 #include "game/player/ExplosionAt.hpp"
 #include "game/player/TPlayer.hpp"
+#include "game/player/WeaponDamage.hpp"
 #include "game/shell/GameGlobals.hpp"
 
 namespace {
@@ -32,13 +33,7 @@ void FireStationCannon(const TSprite& cannon) {
 }
 
 int StationHitDamage() {
-    if (Game.WeaponLevel < 1)
-        return 10;
-    if (Game.WeaponLevel == 1)
-        return 15;
-    if (Game.WeaponLevel == 2)
-        return 20;
-    return 0;
+    return PlayerBulletDamage(Game.WeaponLevel);
 }
 
 void CrashIntoStationCore(const TSprite& core, bool* crashed, int hitX, int hitY) {

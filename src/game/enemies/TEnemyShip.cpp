@@ -9,6 +9,7 @@
 #include "game/player/TPlayerPula.hpp"
 #include "game/player/TPlayerShield.hpp"
 #include "game/player/TScanArea.hpp"
+#include "game/player/WeaponDamage.hpp"
 #include "game/player/WorldScroll.hpp"
 #include "game/shell/GameAssets.hpp"
 #include "game/shell/GameGlobals.hpp"
@@ -129,16 +130,9 @@ void TEnemyShip::OnCollision(TSprite& other, int hitX, int hitY) {
         return;
     }
     if (dynamic_cast<TPlayerPula*>(&other)) {
-        int damage = 0;
-        if (Game.WeaponLevel < 1) {
-            damage = 10;
-        } else if (Game.WeaponLevel == 1) {
-            damage = 15;
-        } else if (Game.WeaponLevel == 2) {
-            damage = 20;
-        } else {
+        const int damage = PlayerBulletDamage(Game.WeaponLevel);
+        if (damage == 0)
             return;
-        }
         // The score goes with the hit that kills.
         if (HP - damage <= 0) {
             Game.Score = Game.Score + ScoreValue;

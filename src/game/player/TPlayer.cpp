@@ -11,6 +11,7 @@
 #include "game/player/TPlayerShield.hpp"
 #include "game/player/TShleif.hpp"
 #include "game/player/TShootFire.hpp"
+#include "game/player/WeaponDamage.hpp"
 #include "game/shell/GameAssets.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
@@ -36,7 +37,7 @@ TPlayer::TPlayer(TVeltoSprite& engine, double x, double y) : TSprite(engine) {
     RotationCenterX = 0.5f;
     RotationCenterY = 1.0f;
 
-    Game.WeaponLevel = -1;
+    Game.WeaponLevel = WeaponLevel::Basic;
     TravelX = 0;
     ScrollDX = 0;
     DeadZone = 200;
@@ -181,7 +182,7 @@ void TPlayer::StepWeaponTimer() {
         return;
     if (FindPrizeSlot(1, Game.WeaponLevel + 1) >= 0)
         RemovePrizeSlot();
-    Game.WeaponLevel = -1;
+    Game.WeaponLevel = WeaponLevel::Basic;
     if (Gun)
         Gun->SetFrame(0);
 }
@@ -218,11 +219,11 @@ void TPlayer::ShootWithFlash(double bulletDX, double bulletDY, int kind, bool le
 // top-left corner; every bullet flies straight up.
 void TPlayer::Fire() {
     const int level = Game.WeaponLevel;
-    const int period = (level == 1 || level == 2) ? 12 : 20;
-    if (level < -1 || level > 2 || Game.FireCooldown < period)
+    const int period = (level == WeaponLevel::HeavyGun || level == WeaponLevel::RapidGun) ? 12 : 20;
+    if (level < WeaponLevel::Basic || level > WeaponLevel::RapidGun || Game.FireCooldown < period)
         return;
     switch (level) {
-        case -1:
+        case WeaponLevel::Basic:
             PlayGameSound("shot");
             if (Game.FireSide) {
                 ShootWithFlash(10, 20, 1, true);
@@ -231,19 +232,19 @@ void TPlayer::Fire() {
             }
             Game.FireSide = !Game.FireSide;
             break;
-        case 0:
+        case WeaponLevel::DoubleGun:
             PlayGameSound("shot");
             PlayGameSound("shot");
             // Both muzzles at once, the right bullet first.
             ShootWithFlash(100, 20, 1, true);
             ShootWithFlash(10, 20, 1, false);
             break;
-        case 1:
+        case WeaponLevel::HeavyGun:
             PlayGameSound("shot2");
             new TPlayerPula(Engine(), X() + 47, Y() + 50, 3, 0);
             Game.FireSide = !Game.FireSide;
             break;
-        default:
+        default:  // the rapid gun
             PlayGameSound("shot3");
             new TPlayerPula(Engine(), X() + (Game.FireSide ? 40 : 76), Y() - 10, 2, 0);
             Game.FireSide = !Game.FireSide;

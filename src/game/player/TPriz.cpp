@@ -10,6 +10,7 @@
 #include "game/player/TPlayer.hpp"
 #include "game/player/TPlayerGun.hpp"
 #include "game/player/TPlayerShield.hpp"
+#include "game/player/WeaponDamage.hpp"
 #include "game/shell/GameAssets.hpp"
 #include "game/shell/GameGlobals.hpp"
 
@@ -97,13 +98,13 @@ void TPriz::TakeEffect() {
     const std::string& name = Name();
     const double x = X() + Width() / 2.0, y = Y() + Height() / 2.0;
     if (name == "priz1") {
-        TakeWeapon(0, 0, 1);
+        TakeWeapon(WeaponLevel::DoubleGun, 0, 1);
         CuePrize(x, y, "DOUBLE GUN");
     } else if (name == "priz2") {
-        TakeWeapon(1, 2, 2);
+        TakeWeapon(WeaponLevel::HeavyGun, 2, 2);
         CuePrize(x, y, "HEAVY GUN");
     } else if (name == "priz3") {
-        TakeWeapon(2, 1, 3);
+        TakeWeapon(WeaponLevel::RapidGun, 1, 3);
         CuePrize(x, y, "RAPID GUN");
     } else if (name == "heart") {
         if (ship)
