@@ -14,6 +14,7 @@
 
 class TForm1;
 class TSteppedClock;
+class TSoundRecording;
 class THeadlessApplication;
 class IGraphics;
 class IAudioDevice;
@@ -49,6 +50,9 @@ struct THeadlessOptions {
     std::filesystem::path SettingsFile;
     // State lines also show what the ship's rules keep between frames (DetailLine).
     bool Detail = false;
+    // When set, the game's sound is mixed frame by frame (intro frames of PlayStage included) and
+    // written to this wave file at the end of Run (TSoundRecording).
+    std::filesystem::path SoundFile;
 };
 
 // Runs the real game — the same main form, frame handlers and states — on the software render device
@@ -106,6 +110,7 @@ private:
     std::unique_ptr<IFontSystem> m_fonts;
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<TAutopilot> m_autopilot;
+    std::unique_ptr<TSoundRecording> m_recording;
     int m_frame = 0;
     bool m_quit = false;
 };
