@@ -10,6 +10,8 @@
 namespace {
 
 constexpr size_t kBlock = 4096;
+// -1.1 dBFS: within 0.1 dB of the limiter's ceiling.
+const double kNearCeiling = std::pow(10.0, -1.1 / 20.0);
 // A window quieter than this holds no sound worth comparing (fades, silence between effects).
 constexpr double kQuietDbfs = -60.0;
 
@@ -68,6 +70,7 @@ TMixFigures MeasureMix(const TStereoSound& sound) {
         const double r = sound.Samples[2 * i + 1];
         peak = std::max({peak, std::fabs(l), std::fabs(r)});
         figures.ClippedSamples += (std::fabs(l) >= 32767.0 / 32768.0) + (std::fabs(r) >= 32767.0 / 32768.0);
+        figures.SamplesAtCeiling += (std::fabs(l) >= kNearCeiling) + (std::fabs(r) >= kNearCeiling);
         left += l * l;
         right += r * r;
         cross += l * r;

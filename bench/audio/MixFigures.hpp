@@ -20,6 +20,9 @@ struct TMixFigures {
     double RmsDbfs = 0;
     // Samples at full scale (|x| >= 32767 / 32768): what a 16-bit output has clipped.
     size_t ClippedSamples = 0;
+    // Samples at -1.1 dBFS or above: where the mixer's limiter (ceiling -1 dBFS) is likely holding
+    // peaks down. A handful is a few stacked explosions; thousands mean a mix that is too hot.
+    size_t SamplesAtCeiling = 0;
     // Sum of L * R over the root of the product of the channels' energies: 1 for mono, 0 for unrelated
     // channels, -1 for opposite ones. 0 for silence.
     double Correlation = 0;

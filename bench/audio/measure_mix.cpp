@@ -37,8 +37,8 @@ int WriteSettings(const char* file, const std::string& music, const std::string&
 }
 
 void PrintRow(const char* name, const TMixFigures& f) {
-    std::printf("%-15s %9.2f %9.2f %8zu %9.3f %12.1f %9.2f\n", name, f.PeakDbfs, f.RmsDbfs, f.ClippedSamples,
-                f.Correlation, f.SideToMidDb, 100.0 * f.HighShare);
+    std::printf("%-15s %9.2f %9.2f %8zu %11zu %9.3f %12.1f %9.2f\n", name, f.PeakDbfs, f.RmsDbfs,
+                f.ClippedSamples, f.SamplesAtCeiling, f.Correlation, f.SideToMidDb, 100.0 * f.HighShare);
 }
 
 int Report(const char* bothFile, const char* musicFile, const char* effectsFile) {
@@ -52,8 +52,8 @@ int Report(const char* bothFile, const char* musicFile, const char* effectsFile)
     const TMixFigures musicFigures = MeasureMix(*music);
     const TMixFigures effectsFigures = MeasureMix(*effects);
     std::printf("%.1f s of sound at %d Hz\n", double(both->FrameCount()) / both->Rate, both->Rate);
-    std::printf("%-15s %9s %9s %8s %9s %12s %9s\n", "", "peak dBFS", "RMS dBFS", "clipped", "L/R corr",
-                "side/mid dB", ">4 kHz %");
+    std::printf("%-15s %9s %9s %8s %11s %9s %12s %9s\n", "", "peak dBFS", "RMS dBFS", "clipped", "at -1.1 dB",
+                "L/R corr", "side/mid dB", ">4 kHz %");
     PrintRow("music alone", musicFigures);
     PrintRow("effects alone", effectsFigures);
     PrintRow("both", MeasureMix(*both));

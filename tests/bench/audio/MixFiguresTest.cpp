@@ -146,7 +146,16 @@ TEST(MixFigures, LevelsClippingAndSideAgainstMid) {
         return std::pair{l, 0.1};
     }));
     EXPECT_EQ(clipped.ClippedSamples, 2u);
+    EXPECT_EQ(clipped.SamplesAtCeiling, 3u);
     EXPECT_NEAR(clipped.PeakDbfs, 0.0, 1e-6);
+    // Every other frame held by the limiter at -1 dBFS on both sides (two seconds: 44100 frames, two
+    // samples each): at the ceiling, not clipped; the frames 0.2 dB lower are neither.
+    const TMixFigures limited = MeasureMix(Make([](size_t i) {
+        const double v = i % 2 ? std::pow(10.0, -1.0 / 20) : std::pow(10.0, -1.2 / 20);
+        return std::pair{v, -v};
+    }));
+    EXPECT_EQ(limited.ClippedSamples, 0u);
+    EXPECT_EQ(limited.SamplesAtCeiling, size_t(2 * kRate));
 
     // One side only: mid and side are equal. L = x, R = x / 2: mid 0.75 x, side 0.25 x.
     EXPECT_NEAR(MeasureMix(Make([](size_t i) {
