@@ -60,8 +60,9 @@ void TStreamResampler::MoveTo(const int16_t* pcm, uint32_t count, uint32_t index
 }
 
 void TStreamResampler::Take(const int16_t* pcm, uint32_t frame) {
-    m_frames[size_t(2 * m_oldest)] = pcm[2 * frame] / 32768.0f;
-    m_frames[size_t(2 * m_oldest + 1)] = pcm[2 * frame + 1] / 32768.0f;
+    const size_t at = static_cast<size_t>(m_oldest);
+    m_left[at] = m_left[at + kTaps] = pcm[2 * frame] / 32768.0f;
+    m_right[at] = m_right[at + kTaps] = pcm[2 * frame + 1] / 32768.0f;
     m_oldest = (m_oldest + 1) % kTaps;
 }
 
@@ -71,11 +72,14 @@ void TStreamResampler::At(float frac, float& left, float& right) const {
     const float blend = position - float(row);
     const float* before = &Kernel()[size_t(row) * kTaps];
     const float* after = before + kTaps;
-    left = right = 0;
+    const float* l = &m_left[size_t(m_oldest)];
+    const float* r = &m_right[size_t(m_oldest)];
+    float sumLeft = 0, sumRight = 0;
     for (int j = 0; j < kTaps; ++j) {
         const float weight = before[j] + (after[j] - before[j]) * blend;
-        const int at = (m_oldest + j) % kTaps;
-        left += weight * m_frames[size_t(2 * at)];
-        right += weight * m_frames[size_t(2 * at + 1)];
+        sumLeft += weight * l[j];
+        sumRight += weight * r[j];
     }
+    left = sumLeft;
+    right = sumRight;
 }

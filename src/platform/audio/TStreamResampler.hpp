@@ -27,7 +27,9 @@ private:
     void Take(const int16_t* pcm, uint32_t frame);
 
     uint32_t m_index = 0;
-    // A ring of the frames m_index - 15 .. m_index + 16 (L, R), the oldest at m_oldest.
-    std::array<float, 4 * kHalfTaps> m_frames{};
+    // A ring of the frames m_index - 15 .. m_index + 16, the oldest at m_oldest; each side is kept
+    // twice over, so the 32 frames from m_oldest on lie in a row without wrapping.
+    std::array<float, 4 * kHalfTaps> m_left{};
+    std::array<float, 4 * kHalfTaps> m_right{};
     int m_oldest = 0;
 };
