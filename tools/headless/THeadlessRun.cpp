@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "TNoDrawGraphics.hpp"
+#include "TSoundRecording.hpp"
 
 #include "StageParametersLine.hpp"
 #include "engine/Core/Platform/RenderDevice.hpp"
@@ -58,7 +59,10 @@ void THeadlessRun::Start() {
     } else {
         m_graphics = std::make_unique<TNoDrawGraphics>();
     }
-    m_audio = std::make_unique<TMemoryAudioDevice>();
+    auto audio = std::make_unique<TMemoryAudioDevice>();
+    if (!m_options.SoundFile.empty())
+        m_recording = std::make_unique<TSoundRecording>(*audio, kFramesPerSecond);
+    m_audio = std::move(audio);
     m_fonts = std::make_unique<TFreeTypeFontSystem>(ZARNIX_FONTS_CONF);
     THost host;
     host.App = m_app.get();
@@ -96,6 +100,8 @@ void THeadlessRun::StartPlayAt(int stage) {
 void THeadlessRun::RunFrame() {
     m_clock->Advance(m_clock->Frequency() / kFramesPerSecond);
     m_app->Step();
+    if (m_recording)
+        m_recording->MixFrame();
 }
 
 void THeadlessRun::Deliver(const TScriptEvent& e) {
@@ -251,6 +257,10 @@ int THeadlessRun::Run(std::ostream& out) {
                 exitCode = 1;
             }
         }
+    }
+    if (m_recording && !m_recording->Write(m_options.SoundFile)) {
+        out << "cannot write " << m_options.SoundFile.string() << '\n';
+        exitCode = 1;
     }
     m_form->DoDestroy();
     return exitCode;

@@ -14,6 +14,7 @@
 
 class TForm1;
 class TSteppedClock;
+class TSoundRecording;
 class THeadlessApplication;
 class IGraphics;
 class IAudioDevice;
@@ -51,6 +52,9 @@ struct THeadlessOptions {
     bool Detail = false;
     // The classic look: no hit, loss, points or prize cues over play (the rules run the same).
     bool Classic = false;
+    // When set, the game's sound is mixed frame by frame (intro frames of PlayStage included) and
+    // written to this wave file at the end of Run (TSoundRecording).
+    std::filesystem::path SoundFile;
 };
 
 // Runs the real game — the same main form, frame handlers and states — on the software render device
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<IFontSystem> m_fonts;
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<TAutopilot> m_autopilot;
+    std::unique_ptr<TSoundRecording> m_recording;
     int m_frame = 0;
     bool m_quit = false;
 };

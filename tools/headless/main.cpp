@@ -2,11 +2,12 @@
 // Usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]
 //                        [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]
 //                        [--render software|none] [--play STAGE] [--autopilot] [--autopilot-seed N]
-//                        [--detail] [--config FILE] [--classic]
+//                        [--detail] [--config FILE] [--classic] [--record-sound FILE]
 // --autopilot flies the ship in play (see TAutopilot); --autopilot-seed also turns it on. --detail
 // adds the ship's timers and the bullets in flight to each state line. --config reads and writes
 // that settings file instead of the game folder's "Config.cfg". --classic plays without the hit,
-// loss, points and prize cues.
+// loss, points and prize cues. --record-sound writes what the game played as a 16-bit stereo wave
+// file.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,7 +31,8 @@ int Usage() {
     std::cerr << "usage: zarnix-headless [--frames N] [--seed N] [--capture F[,F...]] [--state F[,F...]]\n"
                  "                       [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]\n"
                  "                       [--render software|none] [--play STAGE] [--autopilot]\n"
-                 "                       [--autopilot-seed N] [--detail] [--config FILE] [--classic]\n";
+                 "                       [--autopilot-seed N] [--detail] [--config FILE] [--classic]\n"
+                 "                       [--record-sound FILE]\n";
     return 2;
 }
 
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
                 options.Classic = true;
             } else if (arg == "--config") {
                 options.SettingsFile = std::filesystem::absolute(value());
+            } else if (arg == "--record-sound") {
+                options.SoundFile = std::filesystem::absolute(value());
             } else if (arg == "--game-dir") {
                 gameDir = value();
             } else if (arg == "--script") {

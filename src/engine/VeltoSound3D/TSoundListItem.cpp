@@ -41,8 +41,16 @@ void TSoundListItem::ApplyRepeats() {
     m_segment->SetRepeats(m_loop ? IAudioSample::RepeatInfinite : m_repeatCount);
 }
 
-// The steps of a play, in order.
 void TSoundListItem::Play() {
+    Start(0.0f);
+}
+
+void TSoundListItem::PlayAt(float screenX) {
+    Start(m_owner.StereoField.PanAt(screenX));
+}
+
+// The steps of a play, in order; pan only places the new instance between the speakers.
+void TSoundListItem::Start(float pan) {
     if (!m_loaded)
         Load();
     TAudioPathListItem* path = ChoosePath();
@@ -52,7 +60,7 @@ void TSoundListItem::Play() {
         path->SetPosition(SoundPositionX, SoundPositionY, SoundPositionZ);
         if (!path->AudioPath())
             throw std::runtime_error("Error playing sound");
-        path->AudioPath()->Play(*m_segment);
+        path->AudioPath()->Play(*m_segment, pan);
         path->CurrentSound = this;
         path->StartTime = m_owner.SystemTimeMs();
     }

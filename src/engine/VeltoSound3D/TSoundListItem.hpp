@@ -55,6 +55,10 @@ public:
     // (on every Play, since the sound stays unloaded) and "Error playing sound" when the path has no
     // bus yet. With no path to play on nothing plays.
     void Play();
+    // Play, with this instance placed left or right by where it happens on the screen (screenX in
+    // pixels, through the owner's StereoField). Only the output differs: path, volume and every other
+    // step are Play's.
+    void PlayAt(float screenX);
     // Silences every instance of the sound at once.
     void Stop();
     // True for 250 ms after the Play on the path that still names this sound, then while any instance
@@ -67,6 +71,7 @@ public:
     void ForgetPath(const TAudioPathListItem* path);
 
 private:
+    void Start(float pan);
     TAudioPathListItem* ChoosePath() const;
     void ApplyRepeats();
 

@@ -1,11 +1,19 @@
 #include "engine/VeltoSound3D/TVeltoSound3D.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
 #include "engine/Core/Platform/Clock.hpp"
 #include "engine/VeltoSound3D/TModListCollection.hpp"
 #include "engine/VeltoSound3D/TSoundListCollection.hpp"
+
+float TStereoField::PanAt(float screenX) const {
+    if (Width <= 0)
+        return 0.0f;
+    const float across = std::clamp(screenX / Width, 0.0f, 1.0f);
+    return (2.0f * across - 1.0f) * MaxPan;
+}
 
 TVeltoSound3D::TVeltoSound3D(TComponent* owner) : TComponent(owner), m_device(Host().Audio) {
     if (!m_device)

@@ -9,6 +9,17 @@
 class TSoundListCollection;
 class TModListCollection;
 
+// Where sound effects played at a screen position sit between the speakers: x from 0 to Width pixels
+// maps onto the pans -MaxPan .. +MaxPan (IAudioBus::Play), positions off the screen on its edges.
+// Kept short of the speakers so that nothing is heard from one side only. Output only: nothing the
+// game decides reads it.
+struct TStereoField {
+    float Width = 800;
+    float MaxPan = 0.6f;
+
+    float PanAt(float screenX) const;
+};
+
 // The audio component of the main form: audio paths (mixing buses), sound effects played by name on
 // them, and the music modules. It plays through Host().Audio, which must outlive it. Everything here
 // runs on the main thread; only the modules' refill threads run beside it.
@@ -38,6 +49,9 @@ public:
 
     // Creates every path's bus, in order. Raises the path's creation error.
     void CreateAudioPaths();
+
+    // Used by TSoundListItem::PlayAt.
+    TStereoField StereoField;
 
     // Services for the items.
     IAudioDevice& Device() const { return *m_device; }

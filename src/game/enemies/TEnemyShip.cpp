@@ -155,7 +155,7 @@ void TEnemyShip::TakeDamage(int amount) {
     // Only a death with the ship's corner on the screen is seen and heard.
     if (0 < Y() && Y() < 600 && 0 < X() && X() < 800) {
         ExplosionAt(0, X() + Width() / 2, Y() + Height() / 2);
-        PlayGameSound("enemydeath");
+        PlayGameSound("enemydeath", X() + Width() / 2);
     }
     if (IsDodger(Movement) && ScanArea)
         ScanArea->Kill();
@@ -171,7 +171,7 @@ void TEnemyShip::Fire() {
     switch (ShipType) {
         case 0:
             // Twin gun, left and right in turn.
-            PlayGameSound("enemyshot");
+            PlayGameSound("enemyshot", X() + w / 2);
             if (GunToggle) {
                 new TFortPula(engine, X() + w / 2 - 20, Y() + h - 10, -95, kBulletSpeed, 0);
                 GunToggle = false;
@@ -182,7 +182,7 @@ void TEnemyShip::Fire() {
             break;
         case 1: {
             // Aimed single shot; straight above the player it keeps its last sector.
-            PlayGameSound("enemyshot");
+            PlayGameSound("enemyshot", X() + w / 2);
             const double d = Game.Player ? X() - Game.Player->X() : 0;
             if (d > 0)
                 AimSector = 2;
@@ -213,13 +213,13 @@ void TEnemyShip::Fire() {
         }
         case 2:
             // Three-shot spread.
-            PlayGameSound("enemyshot");
+            PlayGameSound("enemyshot", X() + w / 2);
             for (double heading : {-70.0, -90.0, -110.0})
                 new TFortPula(engine, X() + w / 2, Y() + h - 25, heading, kBulletSpeed, 1);
             break;
         case 3:
             // Heavy twin gun with blinking shells.
-            PlayGameSound("shot2");
+            PlayGameSound("shot2", X() + w / 2);
             if (GunToggle) {
                 new TFortPula(engine, X() + w / 2 - 30, Y() + h - 35, -93, kBulletSpeed, 2);
                 GunToggle = false;

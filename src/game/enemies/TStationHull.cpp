@@ -44,7 +44,7 @@ void TStationHull::Move(float) {
         SetX(static_cast<float>(X() + scroll.DX));
         FallTicks = FallTicks + 1;
         if (FallTicks == kWreckFrames) {
-            PlayGameSound("stationdeath");
+            PlayGameSound("stationdeath", X() + Width() / 2);
             Kill();
         }
         return;

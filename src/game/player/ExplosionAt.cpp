@@ -13,6 +13,6 @@ void ExplosionAt(int kind, double x, double y) {
     // than an invisible sprite it gets nothing at all.
     if (kind < 0 || kind > 7)
         return;
-    PlayGameSound(kind == 0 ? "bombexp" : "miniexp");
+    PlayGameSound(kind == 0 ? "bombexp" : "miniexp", x);
     new TExplosion(*Game.Form1->VeltoSprite1, x, y, kind);
 }

@@ -224,7 +224,7 @@ void TPlayer::Fire() {
         return;
     switch (level) {
         case WeaponLevel::Basic:
-            PlayGameSound("shot");
+            PlayGameSound("shot", X() + Width() / 2);
             if (Game.FireSide) {
                 ShootWithFlash(10, 20, 1, true);
             } else {
@@ -233,19 +233,19 @@ void TPlayer::Fire() {
             Game.FireSide = !Game.FireSide;
             break;
         case WeaponLevel::DoubleGun:
-            PlayGameSound("shot");
-            PlayGameSound("shot");
+            PlayGameSound("shot", X() + Width() / 2);
+            PlayGameSound("shot", X() + Width() / 2);
             // Both muzzles at once, the right bullet first.
             ShootWithFlash(100, 20, 1, true);
             ShootWithFlash(10, 20, 1, false);
             break;
         case WeaponLevel::HeavyGun:
-            PlayGameSound("shot2");
+            PlayGameSound("shot2", X() + Width() / 2);
             new TPlayerPula(Engine(), X() + 47, Y() + 50, 3, 0);
             Game.FireSide = !Game.FireSide;
             break;
-        default:  // the rapid gun
-            PlayGameSound("shot3");
+        default:
+            PlayGameSound("shot3", X() + Width() / 2);
             new TPlayerPula(Engine(), X() + (Game.FireSide ? 40 : 76), Y() - 10, 2, 0);
             Game.FireSide = !Game.FireSide;
             break;

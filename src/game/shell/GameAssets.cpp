@@ -13,7 +13,10 @@ void SetSpriteImage(TSprite& sprite, const std::string& name) {
         sprite.SetImage(item);
 }
 
-void PlayGameSound(const std::string& name) {
+namespace {
+
+template <class TStart>
+void PlayNamedSound(const std::string& name, TStart start) {
     if (!Game.SoundOn)
         return;
     TForm1& form = *Game.Form1;
@@ -21,8 +24,18 @@ void PlayGameSound(const std::string& name) {
     if (!sound || form.AudioSilenced(sound->FileName))
         return;
     try {
-        sound->Play();
+        start(*sound);
     } catch (const std::exception& error) {
         form.ReportAudioFailure(sound->FileName, error);
     }
+}
+
+}  // namespace
+
+void PlayGameSound(const std::string& name) {
+    PlayNamedSound(name, [](TSoundListItem& sound) { sound.Play(); });
+}
+
+void PlayGameSound(const std::string& name, double screenX) {
+    PlayNamedSound(name, [screenX](TSoundListItem& sound) { sound.PlayAt(static_cast<float>(screenX)); });
 }

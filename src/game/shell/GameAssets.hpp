@@ -13,3 +13,6 @@ void SetSpriteImage(TSprite& sprite, const std::string& name);
 // Plays a sound effect by name, only while the sound option is on. An unknown name plays nothing; a
 // sound whose file cannot be loaded is reported once and is silent from then on.
 void PlayGameSound(const std::string& name);
+// The same for a sound that happens at a place on the screen: screenX (pixels) sets only where it is
+// heard between the speakers.
+void PlayGameSound(const std::string& name, double screenX);

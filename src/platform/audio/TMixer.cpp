@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/audio/TStreamResampler.hpp"
+
 struct TMixer::TBus {
     TAudioBusKind Kind = TAudioBusKind::Stereo;
     float Gain = 1.0f;  // linear, from the volume in hundredths of a decibel
@@ -20,6 +22,7 @@ struct TMixer::TStream {
     // A Play reaches a mark lying exactly under the cursor; checked by the next Mix.
     bool StartPending = false;
     double Cursor = 0;  // in frames
+    TStreamResampler Resampler;
     std::vector<TStreamMark> Marks;
     uint32_t FrameCount() const { return static_cast<uint32_t>(Samples.size() / 2); }
 };
@@ -30,6 +33,9 @@ struct TMixer::TVoice {
     uint32_t RepeatsLeft = 0;
     double Position = 0;  // in frames of the sample
     bool Done = false;
+    // The voice's own place between the speakers, as gains of the left and right channel.
+    float PanLeft = 1.0f;
+    float PanRight = 1.0f;
 };
 
 namespace {
@@ -102,11 +108,15 @@ void TMixer::SetBusListener(TBus* bus, float x, float y, float z) {
     bus->Listener[2] = z;
 }
 
-void TMixer::StartVoice(TBus* bus, std::shared_ptr<const TSampleData> data, uint32_t repeats) {
+// Constant power: the squares of the two gains always add up to 2, as they do in the middle, so a
+// sound keeps its loudness wherever it is placed.
+void TMixer::StartVoice(TBus* bus, std::shared_ptr<const TSampleData> data, uint32_t repeats, float pan) {
     if (data->FrameCount() == 0)
         return;
+    pan = std::clamp(pan, -1.0f, 1.0f);
     std::lock_guard lock(m_mutex);
-    m_voices.push_back(TVoice{bus, std::move(data), repeats, 0.0, false});
+    m_voices.push_back(
+        TVoice{bus, std::move(data), repeats, 0.0, false, std::sqrt(1.0f - pan), std::sqrt(1.0f + pan)});
 }
 
 bool TMixer::IsSamplePlaying(const TSampleData* data) const {
@@ -217,6 +227,8 @@ void TMixer::MixVoice(TVoice& voice, float* out, int frames) const {
         left *= bus.Gain;
         right *= bus.Gain;
     }
+    left *= voice.PanLeft;
+    right *= voice.PanRight;
     const std::vector<float>& pcm = voice.Data->Frames;
     const size_t count = voice.Data->FrameCount();
     for (int i = 0; i < frames && !voice.Done; ++i) {
@@ -268,18 +280,20 @@ int TMixer::MixStream(TStream& stream, float* out, int frames) const {
         return reached;
     };
     int reached = 0;
+    const int16_t* pcm = stream.Samples.data();
     if (stream.StartPending) {
         stream.StartPending = false;
+        stream.Resampler.Restart(pcm, count, uint32_t(stream.Cursor));
         if (stream.Cursor == std::floor(stream.Cursor))
             reached += reach(uint32_t(stream.Cursor), 0);
     }
-    const int16_t* pcm = stream.Samples.data();
     for (int i = 0; i < frames; ++i) {
         const uint32_t index = static_cast<uint32_t>(stream.Cursor);
-        const float frac = static_cast<float>(stream.Cursor - index);
-        const uint32_t next = (index + 1) % count;
-        out[2 * i] += (pcm[2 * index] * (1 - frac) + pcm[2 * next] * frac) / 32768.0f;
-        out[2 * i + 1] += (pcm[2 * index + 1] * (1 - frac) + pcm[2 * next + 1] * frac) / 32768.0f;
+        stream.Resampler.MoveTo(pcm, count, index);
+        float left = 0, right = 0;
+        stream.Resampler.At(static_cast<float>(stream.Cursor - index), left, right);
+        out[2 * i] += left;
+        out[2 * i + 1] += right;
         stream.Cursor += step;
         if (stream.Cursor >= count)
             stream.Cursor -= count;

@@ -40,8 +40,9 @@ public:
     void SetBusPosition(TBus* bus, float x, float y, float z);
     void SetBusListener(TBus* bus, float x, float y, float z);
 
-    // Voices: one playing instance of a sample on a bus, played 1 + repeats times.
-    void StartVoice(TBus* bus, std::shared_ptr<const TSampleData> data, uint32_t repeats);
+    // Voices: one playing instance of a sample on a bus, played 1 + repeats times, placed at pan
+    // (IAudioBus::Play).
+    void StartVoice(TBus* bus, std::shared_ptr<const TSampleData> data, uint32_t repeats, float pan = 0.0f);
     bool IsSamplePlaying(const TSampleData* data) const;
     void StopSample(const TSampleData* data);
 

@@ -24,7 +24,7 @@ void TMixerBus::SetListenerPosition(float x, float y, float z) {
     m_mixer.SetBusListener(m_bus, x, y, z);
 }
 
-void TMixerBus::Play(IAudioSample& sample) {
+void TMixerBus::Play(IAudioSample& sample, float pan) {
     auto& wave = static_cast<TWaveSample&>(sample);
-    m_mixer.StartVoice(m_bus, wave.Data(), wave.Repeats());
+    m_mixer.StartVoice(m_bus, wave.Data(), wave.Repeats(), pan);
 }

@@ -16,8 +16,9 @@ public:
     void SetFrequency(int32_t hz) override;
     void SetPosition(float x, float y, float z) override;
     void SetListenerPosition(float x, float y, float z) override;
+    using IAudioBus::Play;
     // sample must be a TWaveSample of the same mixer.
-    void Play(IAudioSample& sample) override;
+    void Play(IAudioSample& sample, float pan) override;
 
 private:
     TMixer& m_mixer;

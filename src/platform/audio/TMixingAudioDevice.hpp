@@ -17,6 +17,8 @@ public:
     std::unique_ptr<IModulePlayer> CreateModulePlayer() override;
 
     bool ModuleLibraryOpen() const { return m_moduleLibraryOpen; }
+    // Frames per second of the mixed output.
+    int32_t OutputRate() const { return m_mixer.OutputRate(); }
 
 protected:
     TMixer m_mixer;

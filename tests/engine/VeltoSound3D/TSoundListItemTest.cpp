@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 
 #include "Sound3DFixture.hpp"
@@ -116,6 +117,40 @@ TEST_F(SoundPlay, PlayAppliesTheSoundsSettingsToThePath) {
     EXPECT_EQ(path.PositionX(), 3.0f);
     EXPECT_EQ(sound.CurrentPath(), &path);
     EXPECT_EQ(path.CurrentSound, &sound);
+}
+
+// An effect is heard on the side of the screen where it happens, never from one speaker alone: the
+// screen's 800 pixels span pans -0.6 .. 0.6, places off the screen count as its edges.
+TEST_F(SoundPlay, PlayAtPlacesTheSoundByWhereItHappensOnTheScreen) {
+    const struct {
+        float x;
+        double pan;
+    } cases[] = {{0, -0.6}, {-50, -0.6}, {200, -0.3}, {400, 0.0}, {800, 0.6}, {1000, 0.6}};
+    TSoundListItem& shot = AddSound("shot", Constant(0.25f, 0.1));
+    for (const auto& c : cases) {
+        shot.PlayAt(c.x);
+        const std::vector<float> out = Pass(10);
+        EXPECT_NEAR(out[2 * 100], 0.25 * std::sqrt(1.0 - c.pan), 1e-4) << c.x;
+        EXPECT_NEAR(out[2 * 100 + 1], 0.25 * std::sqrt(1.0 + c.pan), 1e-4) << c.x;
+        shot.Stop();
+    }
+}
+
+// Placing changes nothing else: the sound's volume goes to the path (ducking what sounds there, as
+// any play does), the path remembers the sound, and an earlier instance keeps its own place.
+TEST_F(SoundPlay, PlayAtIsAPlayOnThePathLikeAnyOther) {
+    TSoundListItem& left = AddSound("left", Constant(0.25f, 1.0));
+    TSoundListItem& right = AddSound("right", Constant(0.25f, 1.0), 80);
+    left.PlayAt(0);
+    right.PlayAt(800);
+    EXPECT_EQ(path.Volume(), -2000);
+    EXPECT_EQ(path.CurrentSound, &right);
+    EXPECT_EQ(right.CurrentPath(), &path);
+    EXPECT_TRUE(right.IsPlaying());
+    const std::vector<float> out = Pass(10);
+    const double sum = 0.1 * 0.25 * (std::sqrt(1.6) + std::sqrt(0.4));
+    EXPECT_NEAR(out[2 * 100], sum, 1e-4);
+    EXPECT_NEAR(out[2 * 100 + 1], sum, 1e-4);
 }
 
 TEST_F(SoundPlay, IndexWithoutAPathPlaysNothing) {

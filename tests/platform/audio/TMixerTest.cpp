@@ -138,4 +138,34 @@ TEST_F(MixerFixture, PositionalBusPansAndAttenuates) {
     EXPECT_NEAR(out[2 * 5 + 1], 0.1, 1e-4);
 }
 
+// Each instance keeps the place it was started at, whatever the others on the bus do; the two sides
+// always add up to the power of the middle, and a pan past the speakers stops at them.
+TEST_F(MixerFixture, EachInstanceKeepsItsOwnPlaceAtConstantPower) {
+    const struct {
+        float pan;
+        double left;
+        double right;
+    } cases[] = {{0.0f, 1.0, 1.0},
+                 {-0.6f, std::sqrt(1.6), std::sqrt(0.4)},
+                 {0.6f, std::sqrt(0.4), std::sqrt(1.6)},
+                 {1.0f, 0.0, std::sqrt(2.0)},
+                 {-3.0f, std::sqrt(2.0), 0.0}};
+    auto sample = Wave(Constant(0.25f, 0.1));
+    for (const auto& c : cases) {
+        bus->Play(*sample, c.pan);
+        const std::vector<float> out = device.Render(10);
+        EXPECT_NEAR(out[2 * 5], 0.25 * c.left, 1e-4) << c.pan;
+        EXPECT_NEAR(out[2 * 5 + 1], 0.25 * c.right, 1e-4) << c.pan;
+        sample->Stop();
+    }
+
+    // One on the left and one on the right of the same sample, under one bus gain.
+    bus->SetVolume(-600);
+    bus->Play(*sample, -1.0f);
+    bus->Play(*sample, 0.6f);
+    const std::vector<float> out = device.Render(10);
+    EXPECT_NEAR(out[2 * 5], 0.501187 * 0.25 * (std::sqrt(2.0) + std::sqrt(0.4)), 1e-4);
+    EXPECT_NEAR(out[2 * 5 + 1], 0.501187 * 0.25 * std::sqrt(1.6), 1e-4);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "AudioAnalysis.hpp"
@@ -63,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Bank, TonalInstrument,
 
 // Drums are one-shot: each dies away on its own instead of looping.
 TEST(Drums, DecayToSilence) {
-    for (XmInstrument (*make)() :
-         {InstrumentBank::Kick, InstrumentBank::Snare, InstrumentBank::ClosedHat, InstrumentBank::OpenHat}) {
+    for (XmInstrument (*make)() : {InstrumentBank::Kick, InstrumentBank::Snare, InstrumentBank::ClosedHat,
+                                   InstrumentBank::OpenHat, InstrumentBank::Shaker}) {
         const XmInstrument ins = make();
         SCOPED_TRACE(ins.name);
         EXPECT_EQ(ins.sample.loopLength, 0u);
@@ -79,4 +80,29 @@ TEST(Drums, DecayToSilence) {
         EXPECT_GT(Peak(LeftChannel(r.stereo, 0.0, 0.05)), 3000);
         EXPECT_LT(Peak(LeftChannel(r.stereo, 0.5, 1.0)), 50);
     }
+}
+
+// The lead's double is tuned a few cents sharp: apart enough to beat slowly against the lead (its
+// width comes from that), close enough to sound as the same note.
+TEST(LeadDouble, SoundsAFewCentsSharpOfTheLead) {
+    // Measured without vibrato, which the two have at different rates.
+    auto pitchOf = [](XmInstrument ins) {
+        ins.vibratoDepth = 0;
+        XmModule m;
+        m.channels = 1;
+        XmPattern p(64, 1);
+        p.At(0, 0) = {58, 1, 0x50, 0, 0};
+        m.patterns.push_back(p);
+        m.order = {0};
+        m.instruments = {ins};
+        const Rendered r = RenderModule(EncodeXm(m), 1.0, 0);
+        return EstimatePitchHz(LeftChannel(r.stereo, 0.05, 0.95), kRenderRate);
+    };
+    // The player tunes in steps of 1/64 semitone (about 1.6 cents) and the estimate is good to about a
+    // cent, so 8 cents asked for are checked as "a few".
+    const InstrumentBank::Timbre timbre{40, 24};
+    const double cents = 1200.0 * std::log2(pitchOf(InstrumentBank::LeadDouble(timbre, 8.0)) /
+                                            pitchOf(InstrumentBank::Lead(timbre)));
+    EXPECT_GT(cents, 3.0);
+    EXPECT_LT(cents, 12.0);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 
 #include "AudioAnalysis.hpp"
 #include "Composer.hpp"
+#include "MixFigures.hpp"
 #include "Songs.hpp"
 #include "XmWriter.hpp"
 
@@ -40,6 +43,45 @@ int LongestRunAtLimit(const std::vector<std::int16_t>& stereo) {
         longest = std::max(longest, run);
     }
     return longest;
+}
+
+// What a channel of a module carries: its pan (the 8xx at the top of every pattern; -1 where a
+// pattern does not set it, -2 where patterns disagree) and the names of the instruments it plays.
+struct ChannelUse {
+    int pan = -1;
+    std::set<std::string> instruments;
+};
+
+std::vector<ChannelUse> ChannelUses(const XmModule& module) {
+    std::vector<ChannelUse> uses(static_cast<std::size_t>(module.channels));
+    for (std::size_t p = 0; p < module.patterns.size(); ++p) {
+        const XmPattern& pattern = module.patterns[p];
+        for (int c = 0; c < module.channels; ++c) {
+            ChannelUse& use = uses[static_cast<std::size_t>(c)];
+            const XmCell& top = pattern.At(0, c);
+            const int pan = top.effect == 0x08 ? top.param : -1;
+            use.pan = p == 0 || use.pan == pan ? pan : -2;
+            for (int row = 0; row < pattern.rows; ++row) {
+                if (pattern.At(row, c).instrument != 0) {
+                    use.instruments.insert(module.instruments[pattern.At(row, c).instrument - 1u].name);
+                }
+            }
+        }
+    }
+    return uses;
+}
+
+// The pans of the channels playing any of the named instruments.
+std::vector<int> PansOf(const std::vector<ChannelUse>& uses, std::set<std::string> names) {
+    std::vector<int> pans;
+    for (const ChannelUse& use : uses) {
+        if (std::any_of(names.begin(), names.end(),
+                        [&](const std::string& n) { return use.instruments.count(n); })) {
+            pans.push_back(use.pan);
+        }
+    }
+    std::sort(pans.begin(), pans.end());
+    return pans;
 }
 
 }  // namespace
@@ -113,7 +155,7 @@ TEST(Songs, PlayEveryPitchedNoteInKey) {
         SCOPED_TRACE(std::string(file.fileName));
         const SongPlan plan = file.plan();
         const XmModule module = Compose(plan);
-        const std::vector<std::string> drums = {"Kick", "Snare", "Closed hat", "Open hat"};
+        const std::vector<std::string> drums = {"Kick", "Snare", "Closed hat", "Open hat", "Shaker"};
         int pitched = 0;
         for (const XmPattern& pattern : module.patterns) {
             for (const XmCell& cell : pattern.cells) {
@@ -132,4 +174,49 @@ TEST(Songs, PlayEveryPitchedNoteInKey) {
         }
         EXPECT_GT(pitched, 100);
     }
+}
+
+// The low end stays in the middle, where it carries; the rest is spread. Every part that has a
+// companion (the lead's double and echo, the arpeggio's echo) has it on the other side of the middle,
+// and the pad's voices reach well to both sides. Each channel keeps one place through the song.
+TEST(Songs, KeepTheLowEndInTheMiddleAndSpreadTheRest) {
+    for (const SongRender& song : Renders()) {
+        SCOPED_TRACE(song.fileName);
+        const std::vector<ChannelUse> uses = ChannelUses(song.module);
+        for (std::size_t c = 0; c < uses.size(); ++c) {
+            EXPECT_GE(uses[c].pan, 0) << "channel " << c << " has no place of its own in every pattern";
+        }
+        for (int pan : PansOf(uses, {"Kick", "Bass"})) {
+            EXPECT_EQ(pan, 128);
+        }
+        const std::vector<int> pads = PansOf(uses, {"Pad"});
+        ASSERT_EQ(pads.size(), 3u);
+        EXPECT_LE(pads.front(), 64);
+        EXPECT_GE(pads.back(), 192);
+        for (const std::set<std::string>& part :
+             {std::set<std::string>{"Lead", "Lead double"}, std::set<std::string>{"Pluck"}}) {
+            const std::vector<int> pans = PansOf(uses, part);
+            if (pans.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(*part.begin());
+            EXPECT_GE(pans.size(), 2u);
+            EXPECT_LT(pans.front(), 128);
+            EXPECT_GT(pans.back(), 128);
+        }
+    }
+}
+
+// The play music has air on top (hats, shaker, the upper harmonics of pads and lead) without turning
+// into hiss: 3 to 6 % of its energy lies above 4 kHz.
+TEST(Songs, GameMusicIsBrightButNotHissy) {
+    const SongRender& game = Renders()[1];
+    TStereoSound sound;
+    sound.Rate = kRenderRate;
+    for (std::int16_t s : game.looped.stereo) {
+        sound.Samples.push_back(s / 32768.0f);
+    }
+    const double share = EnergyShareAbove(sound, 4000.0);
+    EXPECT_GE(share, 0.03);
+    EXPECT_LE(share, 0.06);
 }

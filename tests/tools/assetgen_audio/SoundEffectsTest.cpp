@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,7 @@
 
 #include "AudioAnalysis.hpp"
 #include "AudioAssets.hpp"
+#include "SoundBuffer.hpp"
 #include "SoundEffects.hpp"
 #include "WavFile.hpp"
 
@@ -110,6 +113,52 @@ TEST(SoundEffects, ClickIsMasteredLouderThanGunfire) {
     };
     EXPECT_GT(peakOf("BULLET06.wav"), 29000);
     EXPECT_LT(peakOf("fly_fire.wav"), 17000);
+}
+
+// The sounds of play carry a small room: echoes that differ between the sides give them width of
+// their own, wherever the game places them. The room sits in the middle (neither side louder) and
+// stays subtle: the two sides still share most of the sound.
+TEST(SoundEffects, SoundsOfPlayHaveWidthButStayInTheMiddle) {
+    for (const SoundEffect& effect : SoundEffects()) {
+        const std::string name(effect.fileName);
+        if (name != "fly_fire.wav" && name != "fire.wav" && name != "laser_s.wav" && name != "laser.wav" &&
+            name != "explode1.wav" && name != "explosion.wav" && name != "Explosion3.wav") {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        const ParsedWav w = ParseWav(EncodeWav(effect.make()));
+        ASSERT_EQ(w.channels, 2);
+        double left = 0, right = 0, shared = 0;
+        for (std::size_t i = 0; i + 1 < w.samples.size(); i += 2) {
+            left += double(w.samples[i]) * w.samples[i];
+            right += double(w.samples[i + 1]) * w.samples[i + 1];
+            shared += double(w.samples[i]) * w.samples[i + 1];
+        }
+        EXPECT_NEAR(10 * std::log10(left / right), 0.0, 1.0);
+        const double correlation = shared / std::sqrt(left * right);
+        EXPECT_GT(correlation, 0.6);
+        EXPECT_LT(correlation, 0.95);
+    }
+}
+
+// A click through the room: the click itself on both sides at full level, each echo on its own side
+// only, at its own delay and level.
+TEST(SoundBuffer, ReflectionsArriveOnTheirOwnSide) {
+    SoundBuffer click(1000, 1, 0.01);
+    click.Mix(Signal{1.0f}, 0.0, 0.5);
+    const std::array<Reflection, 1> left = {{{0.003, 0.25}}};
+    const std::array<Reflection, 2> right = {{{0.005, 0.5}, {0.02, 0.125}}};
+    const std::vector<std::int16_t> pcm = click.WithReflections(left, right).ToPcm16();
+    ASSERT_EQ(pcm.size(), 2u * 30);          // 10 ms and the last echo's 20
+    std::vector<std::pair<int, int>> heard;  // (frame * 2 + side, level in 1/32767)
+    for (std::size_t i = 0; i < pcm.size(); ++i) {
+        if (pcm[i] != 0) {
+            heard.emplace_back(static_cast<int>(i), pcm[i]);
+        }
+    }
+    const std::vector<std::pair<int, int>> expected = {
+        {0, 16384}, {1, 16384}, {2 * 3, 4096}, {2 * 5 + 1, 8192}, {2 * 20 + 1, 2048}};
+    EXPECT_EQ(heard, expected);
 }
 
 // The generator writes every file, and a second run into another folder gives the same bytes.

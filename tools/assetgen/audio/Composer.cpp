@@ -23,8 +23,16 @@ enum Instrument : std::uint8_t {
     kBassIns,
     kPadIns,
     kLeadIns,
-    kPluckIns
+    kPluckIns,
+    kShakerIns,
+    kLeadDoubleIns
 };
+
+// How far sharp the lead's double is tuned: enough to beat slowly against the lead, not enough to
+// sound out of tune.
+constexpr double kLeadDoubleCents = 8.0;
+// Dotted eighth: how far the echoes trail their parts, in rows.
+constexpr int kEchoDelay = 3;
 
 std::vector<XmInstrument> Instruments(const SongPlan& song) {
     return {InstrumentBank::Kick(),
@@ -34,14 +42,24 @@ std::vector<XmInstrument> Instruments(const SongPlan& song) {
             InstrumentBank::Bass(),
             InstrumentBank::Pad(song.timbre),
             InstrumentBank::Lead(song.timbre),
-            InstrumentBank::Pluck()};
+            InstrumentBank::Pluck(),
+            InstrumentBank::Shaker(),
+            InstrumentBank::LeadDouble(song.timbre, kLeadDoubleCents)};
 }
 
-// The channel of each part, or -1 when no section uses it; pads take three channels in a row.
+// The channel of each part, or -1 when no section uses it; pads take three channels in a row. The
+// companions (shaker, arpeggio echo, lead double) come after the parts they go with, when the song
+// gives them a level.
 struct Channels {
     int kick = -1, snare = -1, hats = -1, bass = -1, pad = -1, arp = -1, lead = -1, echo = -1;
+    int shaker = -1, arpEcho = -1, leadDouble = -1;
     int count = 0;
 };
+
+bool HasShaker(const SongPlan& song) {
+    return song.levels.shaker > 0 && std::any_of(song.grooves.begin(), song.grooves.end(),
+                                                 [](const Groove& g) { return !g.shaker.empty(); });
+}
 
 Channels AssignChannels(const SongPlan& song) {
     unsigned used = 0;
@@ -63,22 +81,41 @@ Channels AssignChannels(const SongPlan& song) {
     take(kArp, c.arp, 1);
     take(kLead, c.lead, 1);
     take(kEcho, c.echo, 1);
+    // A companion is taken like a part, under the part it goes with.
+    constexpr unsigned kNone = 0;
+    take(HasShaker(song) ? unsigned{kHats} : kNone, c.shaker, 1);
+    take(song.levels.arpEcho > 0 ? unsigned{kArp} : kNone, c.arpEcho, 1);
+    take(song.levels.leadDouble > 0 ? unsigned{kLead} : kNone, c.leadDouble, 1);
     return c;
 }
+
+// Where each part sits, 0 (left) .. 128 (middle) .. 255 (right). The low end (kick, bass) stays in the
+// middle, where it carries best; the snare sits just off it. Everything else is spread: pad voices to
+// the left, the middle and the right, and each companion on the far side of the part it goes with.
+namespace Pan {
+constexpr int kKick = 128, kBass = 128, kSnare = 116;
+constexpr int kHats = 176, kShaker = 80;
+constexpr std::array<int, 3> kPadVoices = {48, 128, 208};
+constexpr int kArp = 76, kArpEcho = 196;
+constexpr int kLead = 108, kLeadDouble = 164, kEcho = 212;
+}  // namespace Pan
 
 // Panning is set again at the top of every pattern, so that a loop or a resumed song has the right
 // stereo picture from its first row.
 void SetPanning(XmPattern& p, const Channels& c) {
-    const std::array<std::pair<int, int>, 10> pans = {{{c.kick, 128},
-                                                       {c.snare, 118},
-                                                       {c.hats, 168},
-                                                       {c.bass, 128},
-                                                       {c.pad, 72},
-                                                       {c.pad < 0 ? -1 : c.pad + 1, 128},
-                                                       {c.pad < 0 ? -1 : c.pad + 2, 184},
-                                                       {c.arp, 88},
-                                                       {c.lead, 140},
-                                                       {c.echo, 200}}};
+    const std::array<std::pair<int, int>, 13> pans = {{{c.kick, Pan::kKick},
+                                                       {c.snare, Pan::kSnare},
+                                                       {c.hats, Pan::kHats},
+                                                       {c.shaker, Pan::kShaker},
+                                                       {c.bass, Pan::kBass},
+                                                       {c.pad, Pan::kPadVoices[0]},
+                                                       {c.pad < 0 ? -1 : c.pad + 1, Pan::kPadVoices[1]},
+                                                       {c.pad < 0 ? -1 : c.pad + 2, Pan::kPadVoices[2]},
+                                                       {c.arp, Pan::kArp},
+                                                       {c.arpEcho, Pan::kArpEcho},
+                                                       {c.lead, Pan::kLead},
+                                                       {c.leadDouble, Pan::kLeadDouble},
+                                                       {c.echo, Pan::kEcho}}};
     for (const auto& [channel, pan] : pans) {
         if (channel >= 0) {
             p.At(0, channel).effect = 0x08;
@@ -134,6 +171,10 @@ void WriteDrums(XmPattern& p, const Channels& c, const SongPlan& song, const Sec
                 const char h = g.hats[at];
                 PutNote(p, row, c.hats, kXmMiddleC, h == 'O' ? kOpenHatIns : kClosedHatIns,
                         Scaled(song.levels.hats, h == 'o' ? 60 : 100));
+            }
+            if ((s.parts & kHats) && c.shaker >= 0 && !g.shaker.empty() && g.shaker[at] != '.') {
+                PutNote(p, row, c.shaker, kXmMiddleC, kShakerIns,
+                        Scaled(song.levels.shaker, g.shaker[at] == 'x' ? 100 : 55));
             }
         }
     }
@@ -240,15 +281,23 @@ void WriteArp(XmPattern& p, const Channels& c, const SongPlan& song, const Secti
             }
             const int tone = symbol - '0';
             const int degree = chord + 2 * (tone % 3) + 7 * (tone / 3) + 7;
-            PutNote(p, bar * kStepsPerBar + step, c.arp, Harmony::DegreeNote(song, degree), kPluckIns,
-                    Scaled(song.levels.arp, step % 4 == 0 ? 100 : 72));
+            const int row = bar * kStepsPerBar + step;
+            const int accent = step % 4 == 0 ? 100 : 72;
+            PutNote(p, row, c.arp, Harmony::DegreeNote(song, degree), kPluckIns,
+                    Scaled(song.levels.arp, accent));
+            // The pluck dies by itself, so an echo running past the pattern's end is simply left out.
+            if (c.arpEcho >= 0) {
+                PutNote(p, row + kEchoDelay, c.arpEcho, Harmony::DegreeNote(song, degree), kPluckIns,
+                        Scaled(song.levels.arpEcho, accent));
+            }
         }
     }
 }
 
-void WriteLead(XmPattern& p, int channel, const std::vector<NoteEvent>& phrase, int delay, int level) {
+void WriteLead(XmPattern& p, int channel, std::uint8_t instrument, const std::vector<NoteEvent>& phrase,
+               int delay, int level) {
     for (const NoteEvent& e : phrase) {
-        PutNote(p, e.step + delay, channel, e.note, kLeadIns, level * e.volume / 64);
+        PutNote(p, e.step + delay, channel, e.note, instrument, level * e.volume / 64);
         // A delayed echo must still end inside its pattern, or it would hang over the next section.
         PutKeyOff(p, std::min(e.step + delay + e.length, kRows - 1), channel);
     }
@@ -256,11 +305,12 @@ void WriteLead(XmPattern& p, int channel, const std::vector<NoteEvent>& phrase, 
 
 // A part that is silent in this section releases whatever the previous section left sounding.
 void ReleaseSilentParts(XmPattern& p, const Channels& c, unsigned parts) {
-    const std::array<std::pair<unsigned, int>, 6> held = {{{kBass, c.bass},
+    const std::array<std::pair<unsigned, int>, 7> held = {{{kBass, c.bass},
                                                            {kPad, c.pad},
                                                            {kPad, c.pad + 1},
                                                            {kPad, c.pad + 2},
                                                            {kLead, c.lead},
+                                                           {kLead, c.leadDouble},
                                                            {kEcho, c.echo}}};
     for (const auto& [part, channel] : held) {
         if (!(parts & part) && channel >= 0 && (part != kPad || c.pad >= 0)) {
@@ -290,10 +340,13 @@ XmPattern ComposeSection(const SongPlan& song, const SectionPlan& s, const Chann
     if (s.parts & (kLead | kEcho)) {
         const std::vector<NoteEvent> phrase = ComposeLeadPhrase(song, s);
         if (s.parts & kLead) {
-            WriteLead(p, c.lead, phrase, 0, song.levels.lead);
+            WriteLead(p, c.lead, kLeadIns, phrase, 0, song.levels.lead);
+            if (c.leadDouble >= 0) {
+                WriteLead(p, c.leadDouble, kLeadDoubleIns, phrase, 0, song.levels.leadDouble);
+            }
         }
         if (s.parts & kEcho) {
-            WriteLead(p, c.echo, phrase, 3, song.levels.echo);
+            WriteLead(p, c.echo, kLeadIns, phrase, kEchoDelay, song.levels.echo);
         }
     }
     return p;

@@ -1,6 +1,7 @@
 // Explosions are layered from a low boom (a falling sine), a noise body whose filter closes as the
 // fireball cools, crackle for sparks and debris, and a soft low tail.
 
+#include "PlayRoom.hpp"
 #include "SoundEffects.hpp"
 #include "Voices.hpp"
 
@@ -33,8 +34,9 @@ SoundBuffer ShipExplosion() {
         Voices::Noise(kRate, 0.8, 103, FilterMode::Low, Curve(260), 0.7, Curve({{0, 0}, {0.2, 1}, {0.8, 0}})),
         0.15, 0.6);
     sound.FadeEdges(0.001, 0.06);
-    sound.NormalisePeak(-3.0);
-    return sound;
+    SoundBuffer placed = PlayRoom::Place(sound);
+    placed.NormalisePeak(-3.0);
+    return placed;
 }
 
 // A bullet hit or small blast: short noise pop with a little thump and a few sparks; frequent, so quieter.
@@ -50,8 +52,9 @@ SoundBuffer HitExplosion() {
         Voices::Crackle(kRate, 0.25, 202, Curve({{0, 90}, {0.25, 5}}), 3200, Curve({{0, 1}, {0.25, 0}})),
         0.01, 0.35);
     sound.FadeEdges(0.001, 0.03);
-    sound.NormalisePeak(-8.0);
-    return sound;
+    SoundBuffer placed = PlayRoom::Place(sound);
+    placed.NormalisePeak(-8.0);
+    return placed;
 }
 
 // Metallic break-up that layers over the ship explosion: clanking inharmonic partials at scattered
@@ -72,8 +75,9 @@ SoundBuffer DebrisBreakUp() {
                             Curve({{0, 0}, {0.003, 1}, {0.1, 0.35}, {0.62, 0}})),
               0, 0.6);
     sound.FadeEdges(0.001, 0.05);
-    sound.NormalisePeak(-6.0);
-    return sound;
+    SoundBuffer placed = PlayRoom::Place(sound);
+    placed.NormalisePeak(-6.0);
+    return placed;
 }
 
 // A station blowing apart: three booms rolling one after the other, a wide rumbling noise bed that

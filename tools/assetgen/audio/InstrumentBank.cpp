@@ -122,6 +122,11 @@ XmInstrument OpenHat() {
                                           Curve({{0, 0}, {0.002, 1}, {0.05, 0.6}, {0.3, 0}})));
 }
 
+XmInstrument Shaker() {
+    return Drum("Shaker", Voices::Noise(kDrumRate, 0.09, 905, Voices::FilterMode::High, Curve(7500), 0.7,
+                                        Curve({{0, 0}, {0.012, 1}, {0.03, 0.45}, {0.09, 0}})));
+}
+
 XmInstrument Bass() {
     constexpr int kCycles = 32;
     XmInstrument ins = Looped("Bass", Additive(kPeriod * kCycles, {{kCycles, 18, SawHarmonic, 0.7},
@@ -153,6 +158,14 @@ XmInstrument Lead(const Timbre& timbre) {
     ins.vibratoSweep = 24;
     ins.vibratoDepth = 3;
     ins.vibratoRate = 10;
+    return ins;
+}
+
+XmInstrument LeadDouble(const Timbre& timbre, double cents) {
+    XmInstrument ins = Lead(timbre);
+    ins.name = "Lead double";
+    ins.sample.TuneTo(kMiddleCHz * kPeriod * std::exp2(cents / 1200.0));
+    ins.vibratoRate = 7;
     return ins;
 }
 

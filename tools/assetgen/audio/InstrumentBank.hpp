@@ -16,12 +16,17 @@ struct Timbre {
 [[nodiscard]] XmInstrument Snare();
 [[nodiscard]] XmInstrument ClosedHat();
 [[nodiscard]] XmInstrument OpenHat();
+// A soft, bright swish for sixteenth-note shakers: high noise with a short swell instead of a click.
+[[nodiscard]] XmInstrument Shaker();
 // A round saw-and-sine bass, looped, with a plucked envelope that settles to a sustain.
 [[nodiscard]] XmInstrument Bass();
 // Three detuned saws, looped, slow attack and long release.
 [[nodiscard]] XmInstrument Pad(const Timbre& timbre);
 // A saw-and-square lead with delayed vibrato.
 [[nodiscard]] XmInstrument Lead(const Timbre& timbre);
+// The lead tuned `cents` sharp with a slower vibrato, to double it on the other side: the two beat
+// gently against each other instead of sounding as one voice in the middle.
+[[nodiscard]] XmInstrument LeadDouble(const Timbre& timbre, double cents);
 // A short plucked tone for arpeggios (one-shot, decays by itself).
 [[nodiscard]] XmInstrument Pluck();
 

@@ -24,11 +24,13 @@ enum Part : unsigned {
 constexpr unsigned kDrums = kKick | kSnare | kHats;
 
 // One bar of drums as 16 sixteenth-note steps. Kick and snare: 'x' accent, 'o' soft, '.' rest.
-// Hats: 'x' and 'o' closed, 'O' open, '.' rest.
+// Hats: 'x' and 'o' closed, 'O' open, '.' rest. The shaker plays with the hats, off to the other
+// side: 'x' accent, 'o' soft, '.' rest; empty for none.
 struct Groove {
     std::string_view kick;
     std::string_view snare;
     std::string_view hats;
+    std::string_view shaker = {};
 };
 
 struct SectionPlan {
@@ -43,7 +45,9 @@ struct SectionPlan {
     bool fill = false;
 };
 
-// Volumes (0..64) of the parts at full accent.
+// Volumes (0..64) of the parts at full accent. The last three are companions that widen the picture:
+// the shaker beside the hats, the arpeggio's echo (a dotted eighth later, on the far side) and a
+// slightly detuned double of the lead on the side opposite it. 0 leaves a companion out.
 struct MixLevels {
     int kick;
     int snare;
@@ -53,6 +57,9 @@ struct MixLevels {
     int arp;
     int lead;
     int echo;
+    int shaker = 0;
+    int arpEcho = 0;
+    int leadDouble = 0;
 };
 
 struct SongPlan {

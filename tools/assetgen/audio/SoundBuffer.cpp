@@ -28,6 +28,27 @@ void SoundBuffer::Mix(const Signal& mono, double startSeconds, double gain, doub
     }
 }
 
+SoundBuffer SoundBuffer::WithReflections(std::span<const Reflection> left,
+                                         std::span<const Reflection> right) const {
+    assert(m_channels == 1);
+    double longest = 0.0;
+    for (const auto& side : {left, right}) {
+        for (const Reflection& r : side) {
+            longest = std::max(longest, r.delaySeconds);
+        }
+    }
+    SoundBuffer stereo(m_rate, 2, static_cast<double>(Frames()) / m_rate + longest);
+    stereo.Mix(m_samples, 0.0, 1.0);
+    // Panned fully to one side, Mix raises the level by sqrt 2 (equal power); the echo's gain is its level.
+    for (const Reflection& r : left) {
+        stereo.Mix(m_samples, r.delaySeconds, r.gain / std::numbers::sqrt2, -1.0);
+    }
+    for (const Reflection& r : right) {
+        stereo.Mix(m_samples, r.delaySeconds, r.gain / std::numbers::sqrt2, 1.0);
+    }
+    return stereo;
+}
+
 void SoundBuffer::FadeEdges(double inSeconds, double outSeconds) {
     const std::size_t frames = Frames();
     const auto fadeIn = std::min(frames, static_cast<std::size_t>(inSeconds * m_rate) + 1);

@@ -2,9 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 using Signal = std::vector<float>;
+
+// One echo of a sound off a nearby surface: how much later it arrives and how loud.
+struct Reflection {
+    double delaySeconds;
+    double gain;
+};
 
 // A finished sound effect: interleaved float frames at a fixed rate, with the mastering steps every
 // effect goes through before it is written (edge fades, peak level) and its 16-bit form.
@@ -20,6 +27,12 @@ public:
     // Adds a mono signal starting at startSeconds; pan -1 is hard left, +1 hard right (ignored in mono).
     // Whatever runs past the end of the buffer is dropped.
     void Mix(const Signal& mono, double startSeconds, double gain, double pan = 0.0);
+
+    // A stereo copy of a mono sound: the sound itself in the middle and, on each side, its own echoes
+    // as off the walls of a small room. The sides hear different echoes, so the sound has width
+    // without moving from the middle. The copy is longer by the longest delay.
+    [[nodiscard]] SoundBuffer WithReflections(std::span<const Reflection> left,
+                                              std::span<const Reflection> right) const;
 
     // Raised-cosine fades, so the first and last samples are zero and nothing clicks when the sound
     // starts or is cut.

@@ -2,6 +2,7 @@
 // they are short, mastered to about -6 dBFS, and keep their energy in different bands so the player's
 // guns and the enemies' stay apart.
 
+#include "PlayRoom.hpp"
 #include "SoundEffects.hpp"
 #include "Voices.hpp"
 
@@ -28,8 +29,9 @@ SoundBuffer BasicShot() {
     sound.Mix(Voices::Noise(kRate, 0.03, 11, FilterMode::High, Curve(3000), 0.7, Curve({{0, 1}, {0.03, 0}})),
               0, 0.3);
     sound.FadeEdges(0.001, 0.01);
-    sound.NormalisePeak(-6.0);
-    return sound;
+    SoundBuffer placed = PlayRoom::Place(sound);
+    placed.NormalisePeak(-6.0);
+    return placed;
 }
 
 // A punchy plasma thump: a low saw sweep with a sine sub-drop and a filtered noise burst for the blast.
@@ -49,8 +51,9 @@ SoundBuffer HeavyShot() {
                       0.8, Curve({{0, 1}, {0.12, 0}})),
         0, 0.5);
     sound.FadeEdges(0.001, 0.015);
-    sound.NormalisePeak(-6.0);
-    return sound;
+    SoundBuffer placed = PlayRoom::Place(sound);
+    placed.NormalisePeak(-6.0);
+    return placed;
 }
 
 // A thin, bright, fast zip: a high pulse that falls less than an octave, with a fast vibrato shimmer.
@@ -65,8 +68,9 @@ SoundBuffer RapidShot() {
                            Curve({{0, 0}, {0.002, 1}, {0.07, 0}})),
               0, 0.4);
     sound.FadeEdges(0.001, 0.008);
-    sound.NormalisePeak(-7.0);
-    return sound;
+    SoundBuffer placed = PlayRoom::Place(sound);
+    placed.NormalisePeak(-7.0);
+    return placed;
 }
 
 // An alien zap from the middle of the spectrum: a resonant saw that wobbles as it falls, clearly unlike
@@ -85,8 +89,9 @@ SoundBuffer EnemyShot() {
                            Curve({{0, 0}, {0.005, 1}, {0.26, 0}})),
               0, 0.5);
     sound.FadeEdges(0.001, 0.012);
-    sound.NormalisePeak(-7.0);
-    return sound;
+    SoundBuffer placed = PlayRoom::Place(sound);
+    placed.NormalisePeak(-7.0);
+    return placed;
 }
 
 }  // namespace Sfx

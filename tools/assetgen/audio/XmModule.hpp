@@ -34,6 +34,9 @@ struct XmPattern {
     [[nodiscard]] XmCell& At(int row, int channel) {
         return cells[static_cast<std::size_t>(row * channels + channel)];
     }
+    [[nodiscard]] const XmCell& At(int row, int channel) const {
+        return cells[static_cast<std::size_t>(row * channels + channel)];
+    }
     bool operator==(const XmPattern&) const = default;
 
     int rows;

@@ -48,8 +48,11 @@ public:
     virtual void SetPosition(float x, float y, float z) = 0;
     virtual void SetListenerPosition(float x, float y, float z) = 0;
     // Starts a new instance of sample on this bus at once, sounding together with every instance
-    // already playing (also of the same sample). The sample must come from the same device.
-    virtual void Play(IAudioSample& sample) = 0;
+    // already playing (also of the same sample). The sample must come from the same device. pan places
+    // this instance alone between the speakers: -1 left .. 0 as recorded .. +1 right (clamped), at
+    // constant power, so the near side rises (up to 3 dB) as the far side falls.
+    virtual void Play(IAudioSample& sample, float pan) = 0;
+    void Play(IAudioSample& sample) { Play(sample, 0.0f); }
 };
 
 // The fixed format of stream buffers: interleaved signed 16-bit stereo.
