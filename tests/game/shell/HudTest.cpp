@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/VeltoFont/TVeltoFont.hpp"
+#include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "game/PlayFixture.hpp"
 #include "game/player/PrizeSlots.hpp"
 #include "game/player/TPlayerPriz.hpp"
@@ -129,4 +132,66 @@ TEST_F(HudPicture, CaptionsAndTheWeaponCounterAreWhereThePlayerLooks) {
     const auto [counterLeft, counterRight] = GreyColumns(0, 120, 560, 590);
     ASSERT_LT(counterLeft, counterRight);
     EXPECT_NEAR((counterLeft + counterRight) / 2.0, 37, 4);
+}
+
+namespace {
+
+int Brightness(uint32_t argb) {
+    return static_cast<int>(((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF)) / 3;
+}
+
+// The HUD drawn by itself, in the play state's font, on a screen of one grey.
+class HudLooksTest : public PlayFixture {
+protected:
+    HudLooksTest() { m_render = true; }
+
+    TVeltoFont& Font() { return *m_run->Form().VeltoFont1; }
+    std::vector<uint32_t> DrawnOn(uint8_t level, const std::function<void()>& draw) {
+        TVeltoScreen& screen = *m_run->Form().VeltoScreen1;
+        screen.Clear(level, level, level, 255);
+        screen.BeginScene();
+        draw();
+        screen.EndScene();
+        return m_run->Picture();
+    }
+    // The pixels a text lights up when drawn alone on black.
+    std::vector<bool> Lit(const std::string& text) {
+        const std::vector<uint32_t> picture = DrawnOn(0, [&] { Font().TextOut(100, 100, text); });
+        std::vector<bool> lit(picture.size());
+        for (size_t i = 0; i < picture.size(); ++i)
+            lit[i] = Brightness(picture[i]) > 100;
+        return lit;
+    }
+};
+
+}  // namespace
+
+// A thin segmented face shows "1" and "I" as the same bar; the HUD's face gives them different shapes.
+TEST_F(HudLooksTest, TheHudFaceTellsTheDigitOneFromTheCapitalI) {
+    const std::vector<bool> one = Lit("1"), capitalI = Lit("I");
+    int both = 0, either = 0;
+    for (size_t i = 0; i < one.size(); ++i) {
+        both += one[i] && capitalI[i];
+        either += one[i] || capitalI[i];
+    }
+    ASSERT_GT(either, 20);
+    // Share of the pixels the two glyphs do not have in common.
+    EXPECT_GT(double(either - both) / either, 0.3) << both << " of " << either << " pixels shared";
+}
+
+// Over a background of the captions' own grey, text without a rim would vanish: each caption keeps
+// a dark rim round its letters.
+TEST_F(HudLooksTest, EachCaptionKeepsADarkRimOverABackgroundOfItsOwnColour) {
+    ASSERT_EQ(Font().Red, 200);
+    const std::vector<uint32_t> picture = DrawnOn(200, [] { DrawHUD(); });
+    const TTextWidth width = [this](const std::string& text) { return Font().TextWidth(text); };
+    for (const THudText& caption : HudCaptions(Game.Stage, Game.Score, Game.Lives, width)) {
+        int dark = 0;
+        for (int y = caption.Y; y < std::min(600, caption.Y + 30); ++y) {
+            for (int x = std::max(0, caption.X - 3); x < std::min(800, caption.X + width(caption.Text) + 3);
+                 ++x)
+                dark += Brightness(picture[static_cast<size_t>(y * 800 + x)]) < 60;
+        }
+        EXPECT_GT(dark, 10 * static_cast<int>(caption.Text.size())) << caption.Text;
+    }
 }
