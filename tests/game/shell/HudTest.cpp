@@ -154,29 +154,47 @@ protected:
         screen.EndScene();
         return m_run->Picture();
     }
-    // The pixels a text lights up when drawn alone on black.
-    std::vector<bool> Lit(const std::string& text) {
+    // The pixels a text lights up when drawn alone on black, cut to their bounding box.
+    std::vector<std::vector<bool>> Shape(const std::string& text) {
         const std::vector<uint32_t> picture = DrawnOn(0, [&] { Font().TextOut(100, 100, text); });
-        std::vector<bool> lit(picture.size());
-        for (size_t i = 0; i < picture.size(); ++i)
-            lit[i] = Brightness(picture[i]) > 100;
-        return lit;
+        int left = 800, top = 600, right = 0, bottom = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                if (Brightness(picture[static_cast<size_t>(y * 800 + x)]) > 100) {
+                    left = std::min(left, x), top = std::min(top, y);
+                    right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+                }
+            }
+        }
+        std::vector<std::vector<bool>> shape;
+        for (int y = top; y < bottom; ++y) {
+            shape.emplace_back();
+            for (int x = left; x < right; ++x)
+                shape.back().push_back(Brightness(picture[static_cast<size_t>(y * 800 + x)]) > 100);
+        }
+        return shape;
     }
 };
 
 }  // namespace
 
-// A thin segmented face shows "1" and "I" as the same bar; the HUD's face gives them different shapes.
-TEST_F(HudLooksTest, TheHudFaceTellsTheDigitOneFromTheCapitalI) {
-    const std::vector<bool> one = Lit("1"), capitalI = Lit("I");
-    int both = 0, either = 0;
-    for (size_t i = 0; i < one.size(); ++i) {
-        both += one[i] && capitalI[i];
-        either += one[i] || capitalI[i];
+// A digit one drawn as a plain bar reads as an I (or an l) in "Score: 11170". The HUD's face gives
+// its 1 a flag: some row of it is at least twice as wide as its narrowest, the stem.
+TEST_F(HudLooksTest, TheHudFacesDigitOneIsNoPlainBar) {
+    const std::vector<std::vector<bool>> one = Shape("1");
+    ASSERT_GT(one.size(), 8u);
+    size_t narrowest = 1000, widest = 0;
+    for (const std::vector<bool>& row : one) {
+        const auto first = std::find(row.begin(), row.end(), true);
+        const auto last = std::find(row.rbegin(), row.rend(), true);
+        if (first == row.end())
+            continue;
+        const size_t width =
+            static_cast<size_t>(row.rend() - last) - static_cast<size_t>(first - row.begin());
+        narrowest = std::min(narrowest, width);
+        widest = std::max(widest, width);
     }
-    ASSERT_GT(either, 20);
-    // Share of the pixels the two glyphs do not have in common.
-    EXPECT_GT(double(either - both) / either, 0.3) << both << " of " << either << " pixels shared";
+    EXPECT_GE(widest, 2 * narrowest) << "rows from " << narrowest << " to " << widest << " pixels wide";
 }
 
 // Over a background of the captions' own grey, text without a rim would vanish: each caption keeps

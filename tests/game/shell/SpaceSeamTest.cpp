@@ -46,8 +46,9 @@ protected:
 
 }  // namespace
 
-// Speeds a station leaves behind (it slows the scroll in steps of 0.001) put the tiles at positions
-// whose fractions differ from tile to tile, so that their rounded rows can drift a row apart.
+// A station slows the scroll down to half speed in steps of 0.001 and back. At such speeds the tiles
+// stand at fractions of a pixel, and their rows are rounded halves away from zero: a tile at 151.5
+// starts on row 152, the one above it at -447.5 on row -448, and row 151 is left to neither.
 TEST_P(SpaceSeamTest, RowsWhereTheFarTilesMeetMatchTheirNeighboursOverAWholeTile) {
     const double speed = GetParam().Speed;
     const int frames = static_cast<int>(std::ceil(599 / speed));
@@ -86,8 +87,8 @@ TEST_P(SpaceSeamTest, RowsWhereTheFarTilesMeetMatchTheirNeighboursOverAWholeTile
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, SpaceSeamTest,
-                         ::testing::Values(SeamCase{"SlowedByAStation", 0.7},
-                                           SeamCase{"AfterAStation", 0.999}),
+                         ::testing::Values(SeamCase{"HalfSpeedUnderAStation", 0.5},
+                                           SeamCase{"ThreeQuarterSpeed", 0.75}),
                          [](const ::testing::TestParamInfo<SeamCase>& c) {
                              return std::string(c.param.Name);
                          });
