@@ -100,23 +100,28 @@ TEST_F(MenuTextBoxTest, EveryWindowOfTheCreditsLineStaysInItsBox) {
     EXPECT_GT(inked, 100);
 }
 
-// The box lies on the dark strip that the frame and every help page paint under the line: drawn
-// over white, no pixel of it stays light.
-TEST_F(MenuTextBoxTest, TheCreditsBoxLiesOnTheDarkStripOfTheFrameAndOfEveryHelpPage) {
+// The box lies in the clear window of the menu frame, off its lines (drawn over white, the frame
+// leaves every pixel of the box white), and on the dark strip of every help page (drawn over white,
+// no pixel of it stays light).
+TEST_F(MenuTextBoxTest, TheCreditsBoxLiesInTheFramesWindowAndOnTheStripOfEveryHelpPage) {
     const TRect box = RoomOf(kCreditsBox);
     struct TPage {
         const char* Image;
         int X, Y;
+        bool Strip;
     };
-    for (const TPage& page : {TPage{"mainback", 0, 0}, TPage{"scr_help", 50, 20}, TPage{"scr_help2", 50, 20},
-                              TPage{"scr_help3", 50, 20}, TPage{"scr_help4", 50, 20}}) {
+    for (const TPage& page :
+         {TPage{"mainback", 0, 0, false}, TPage{"scr_help", 50, 20, true}, TPage{"scr_help2", 50, 20, true},
+          TPage{"scr_help3", 50, 20, true}, TPage{"scr_help4", 50, 20, true}}) {
         const std::vector<uint32_t> shown = DrawnAlone([&] { DrawPicture(page.Image, page.X, page.Y); }, 255);
-        int light = 0;
+        int wrong = 0;
         for (int y = box.Top; y < box.Bottom; ++y) {
-            for (int x = box.Left; x < box.Right; ++x)
-                light += Brightness(shown[static_cast<size_t>(y * 800 + x)]) > 60;
+            for (int x = box.Left; x < box.Right; ++x) {
+                const int level = Brightness(shown[static_cast<size_t>(y * 800 + x)]);
+                wrong += page.Strip ? level > 60 : level < 255;
+            }
         }
-        EXPECT_EQ(light, 0) << page.Image;
+        EXPECT_EQ(wrong, 0) << page.Image;
     }
 }
 

@@ -342,15 +342,11 @@ TEST_F(GeneratedArt, TheShieldBubbleIsSolidThroughoutItsInterior) {
 }
 
 TEST_F(GeneratedArt, PicturesDrawnUnderOthersLeaveTheirWindowsClear) {
-    // The menu frame is drawn over the title, the high-score page and the starfield; only the
-    // credits strip, (320, 20)-(728, 52), lies in its window.
+    // The menu frame is drawn over the title, the high-score page and the starfield.
     const Picture* frame = Find(M, "mainback");
     ASSERT_TRUE(frame);
     for (int y = 20; y < 572; ++y) {
         for (int x = 50; x < 750; ++x) {
-            if (y < 53 && x >= 319 && x < 729) {
-                continue;
-            }
             ASSERT_EQ(At(frame->image, x, y), 0u) << x << "," << y;
         }
     }

@@ -88,9 +88,9 @@ void PaintLoading(cairo_t* cr, const Tile& t) {
 }
 
 void PaintMainBack(cairo_t* cr, const Tile& t) {
-    // A console frame round the open window, which stays clear but for the credits strip: the title,
-    // the high-score page and the turning starfield are drawn beneath this picture, and every menu
-    // button comes to rest inside it, so no frame line runs behind a button.
+    // A console frame round the open window, which stays clear: the title, the high-score page and
+    // the turning starfield are drawn beneath this picture, the credits line runs along its top edge,
+    // and every menu button comes to rest inside it, so no frame line runs behind a button.
     const Box& open = MenuWindow;
     cairo_rectangle(cr, 0, 0, t.W, t.H);
     cairo_rectangle(cr, open.X, open.Y, open.W, open.H);
@@ -137,7 +137,6 @@ void PaintMainBack(cairo_t* cr, const Tile& t) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    CreditsStrip(cr, CreditsStripRect);
     // Bottom console, under the window: small status lamps and the name plate.
     for (int k = 0; k < 12; ++k) {
         const double x = 40 + k * 12;

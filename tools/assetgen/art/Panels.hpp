@@ -21,9 +21,9 @@ void LampSocket(cairo_t* cr, double x, double y);
 // The window of the menu frame ("mainback"): everything drawn beneath the frame shows through it,
 // and every menu button rests inside it (the lowest, the help and high-score buttons, end at y 563).
 constexpr Box MenuWindow{50, 20, 700, 552};
-// The dark strip under the scrolling credits line, whose text the game starts at (330, 18) and keeps
-// inside this strip (its letters reach from y 26 to 49); the help pages, drawn over the frame, paint
-// it again in the same place.
-constexpr Box CreditsStripRect{320, 20, 408, 32};
+// The dark strip that a help page, drawn over the frame at (50, 20), paints under the scrolling
+// credits line, whose text the game starts at (330, 18) and keeps inside this strip (its letters
+// reach from y 26 to 49). On the other screens the line runs over the frame's clear window.
+constexpr Box CreditsStripRect{320, 20, 336, 32};
 // Paints the credits strip at `r` (in the current user space).
 void CreditsStrip(cairo_t* cr, const Box& r);
