@@ -158,7 +158,8 @@ TEST(FreeTypeFontSystemTest, UnderlineBelowAndStrikeOutThroughTheText) {
 }
 
 TEST(FreeTypeFontSystemTest, BoldAndItalicChangeTheGlyphs) {
-    // Liberation Sans has real bold and italic faces; the segment face has neither and gets them made up.
+    // Liberation Sans has real bold and italic faces; the narrow face has a real bold and gets its
+    // italic made up.
     for (const char* name : {"Arial", "DS Crystal"}) {
         const TCoverageBitmap regular = PaintAlone(*Make(name, 21), "HHHH");
         const TCoverageBitmap bold = PaintAlone(*Make(name, 21, FontStyle::Bold), "HHHH");

@@ -28,7 +28,7 @@ FaceChoice ChoiceOf(Face face) {
         case Face::BodyBold:
             return {"DejaVu Sans", FC_WEIGHT_BOLD};
         case Face::Digital:
-            return {"Yanone Kaffeesatz", FC_WEIGHT_DEMIBOLD};
+            return {"Yanone Kaffeesatz", FC_WEIGHT_REGULAR};
     }
     return {"DejaVu Sans", FC_WEIGHT_REGULAR};
 }

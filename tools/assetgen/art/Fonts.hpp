@@ -12,7 +12,7 @@ enum class Face {
     Title,     // "Bebas Neue": titles and button labels
     Body,      // "DejaVu Sans": running text
     BodyBold,  // "DejaVu Sans" bold: emphasis in running text
-    Digital,   // "Yanone Kaffeesatz" semibold: the narrow face of the glyph sheet, the game's "DS Crystal"
+    Digital,   // "Yanone Kaffeesatz": the narrow face of the glyph sheet, the game's "DS Crystal"
 };
 
 // The Cairo face for `face`, loaded once and kept until ShutDownFonts(). A missing font is a broken
