@@ -10,6 +10,7 @@
 #include "engine/VeltoGUI/TVeltoEdit.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "game/menus/CreditsLine.hpp"
+#include "game/player/TPlayer.hpp"
 #include "game/player/TRunningString.hpp"
 #include "game/shell/GameImage.hpp"
 #include "game/shell/HighScoreTable.hpp"
@@ -162,4 +163,47 @@ TEST_F(MenuTextBoxTest, AFullFreeTextStaysInsideTheOptionsEditBox) {
     ASSERT_FALSE(ink.Empty());
     const TRect room{edit.X + 2, edit.Y + 2, edit.X + edit.Width - 2, edit.Y + edit.Height - 2};
     EXPECT_TRUE(ink.Inside(room)) << "ink " << ink << ", room " << room;
+}
+
+namespace {
+
+// A game lost at stage 1, run until its name entry opens, drawn.
+class NameEntryTextBoxTest : public MenuTextBoxTest {
+protected:
+    NameEntryTextBoxTest() { m_stage = 1; }
+    void SetUp() override {
+        MenuTextBoxTest::SetUp();
+        Step(30);
+        for (int life = 0; life < 3; ++life)
+            Game.Player->TakeDamage(100);
+        ASSERT_EQ(Game.GameState, TGameState::GameOver);
+        Step(300);
+        ASSERT_TRUE(Game.NameEntryActive);
+        ASSERT_NE(Form().EditBox, nullptr);
+    }
+};
+
+}  // namespace
+
+// Twelve of the widest character and the caret inside the name box; the highest score the server
+// takes, drawn the way the entry draws it (centred on x 385 at y 225), on the light plate of the
+// picture at (120, 140), (155, 80)-(375, 128) on it.
+TEST_F(NameEntryTextBoxTest, AFullNameAndTheHighestScoreStayInTheirBoxes) {
+    TVeltoEdit& edit = *Form().EditBox;
+    edit.CursorText = "_";
+    edit.Text = std::string(12, 'W');
+    const std::vector<uint32_t> full = DrawnAlone([&] { edit.Paint(); });
+    edit.Text.clear();
+    edit.CursorText.clear();
+    const TRect name = Difference(full, DrawnAlone([&] { edit.Paint(); }));
+    ASSERT_FALSE(name.Empty());
+    const TRect nameRoom{edit.X + 2, edit.Y + 2, edit.X + edit.Width - 2, edit.Y + edit.Height - 2};
+    EXPECT_TRUE(name.Inside(nameRoom)) << "ink " << name << ", room " << nameRoom;
+
+    TVeltoFont& font = *Form().VeltoFont1;
+    const std::string score = "2000000000";
+    const TRect digits = InkOf([&] { font.TextOut(385 - font.TextWidth(score) / 2, 225, score); });
+    ASSERT_FALSE(digits.Empty());
+    const TRect plate{120 + 155 + 3, 140 + 80 + 3, 120 + 375 - 3, 140 + 128 - 3};
+    EXPECT_TRUE(digits.Inside(plate)) << "ink " << digits << ", plate " << plate;
 }
