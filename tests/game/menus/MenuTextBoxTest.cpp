@@ -126,21 +126,22 @@ TEST_F(MenuTextBoxTest, TheCreditsBoxLiesInTheFramesWindowAndOnTheStripOfEveryHe
     }
 }
 
-// The table at its widest: twelve-letter names of the widest letter and ten-digit scores. Each row
-// keeps inside its band of the table picture (drawn at (75, 62)), and the three columns keep apart.
+// The table at its widest and deepest: twelve-letter names of the widest letter, the last one with a
+// descender, and ten-digit scores. Each row keeps inside its band of the table picture (drawn at
+// (75, 62)).
 TEST_F(MenuTextBoxTest, TheWidestHighScoreRowsStayInTheirBands) {
     Form().LeaveState(TGameState::MainMenu);
     Form().EnterState(TGameState::HighScores);
     for (THighScore& place : Game.HighScores) {
-        place.Name = std::string(12, 'W');
+        place.Name = std::string(11, 'W') + "y";
         place.Score = "2000000000";
     }
     Game.StateTicks = 200;
     const std::vector<uint32_t> table = DrawnAlone([] { DrawHighScores(); });
     const std::vector<uint32_t> empty = DrawnAlone([] {});
     for (int i = 1; i <= 10; ++i) {
-        // Band i of the picture: 590 x 22 at (30, 144 + 23 (i - 1)) on the picture.
-        const TRect band{75 + 30, 62 + 144 + 23 * (i - 1), 75 + 620, 62 + 166 + 23 * (i - 1)};
+        // Band i of the picture: 590 x 22 at (30, 146 + 23 (i - 1)) on the picture.
+        const TRect band{75 + 30, 62 + 146 + 23 * (i - 1), 75 + 620, 62 + 168 + 23 * (i - 1)};
         // The ink between the middles of the gaps above and below the band is this row's.
         const TRect row = Difference(table, empty, {0, band.Top - 1, 800, band.Bottom + 1});
         ASSERT_FALSE(row.Empty()) << "row " << i;

@@ -44,7 +44,7 @@ std::map<std::string, TextRoom> Rooms() {
                         {Box{440, 230, 200, 40}.From(70, 60), Box{530, 293, 100, 40}.From(70, 60),
                          Box{530, 356, 100, 40}.From(70, 60), Box{451, 417, 234, 32}.From(70, 60)}};
     // The high-score page lies at (75, 62); the game writes the table into its ten row bands.
-    rooms["scr_hiscr"] = {InsidePanel(650, 400), {Box{30, 144, 590, 229}}};
+    rooms["scr_hiscr"] = {InsidePanel(650, 400), {Box{30, 146, 590, 229}}};
     for (const char* question : {"scr_clearhiscr", "scr_ExitTheGame", "scr_send", "scr_exitgame"})
         rooms[question] = {InsidePanel(530, 360), QuestionButtons};
     for (const char* banner : {"scr_levcompl", "scr_gameover"})

@@ -210,9 +210,9 @@ void PaintHighScores(cairo_t* cr, const Tile& t) {
     ShowText(cr, "NAME", 315, 128, Align::Center);
     ShowText(cr, "SCORE", 533, 128, Align::Center);
     // Ten row bands behind the white table text, which the game writes from page y 141 + 23 i: its
-    // letters reach from 7 to 20 pixels below that.
+    // letters reach from 7 to 26 pixels below that, descenders and all.
     for (int i = 0; i < 10; ++i) {
-        RoundedRect(cr, 30, 144 + 23 * i, t.W - 60, 22, 4);
+        RoundedRect(cr, 30, 146 + 23 * i, t.W - 60, 22, 4);
         SetColor(cr, i % 2 == 0 ? 0x000000 : 0x0A1A3A, 0.55);
         cairo_fill(cr);
     }
