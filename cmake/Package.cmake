@@ -30,7 +30,7 @@ for modders.")
 # dpkg-shlibdeps finds the libraries; the fonts are found by name at run time, so they are listed
 # here (see fonts.conf: the stand-ins for the faces the game asks for).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-aenigma, fonts-bebas-neue, fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-aenigma, fonts-bebas-neue, fonts-dejavu-core, fonts-liberation2, fonts-yanone-kaffeesatz")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

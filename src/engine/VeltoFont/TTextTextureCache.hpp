@@ -21,6 +21,8 @@ public:
         int Width = 0;
         int Height = 0;
         int LeftPad = 0;
+        // How far above the text's top the picture starts (the spread of an outline, else 0).
+        int TopPad = 0;
         uint64_t LastUse = 0;
     };
 
@@ -30,16 +32,28 @@ public:
     // The painted text, painting it on first use (and dropping the least recently used text when
     // full). nullptr when the text has nothing to paint or the device cannot make the texture; a
     // refused text is kept as refused (and not painted again) until it leaves the cache.
-    const TEntry* Find(const std::string& text, const IFont& font, IRenderDevice& device);
+    // With spread > 0 the picture is the text's outline instead: its shape grown by spread pixels
+    // on every side (round at the corners), kept apart from the text itself.
+    const TEntry* Find(const std::string& text, const IFont& font, IRenderDevice& device, int spread = 0);
     void Clear() { m_entries.clear(); }
     size_t Count() const { return m_entries.size(); }
     // How many texts were painted since construction (tests check that unchanged text is reused).
     uint64_t PaintCount() const { return m_paints; }
 
 private:
+    struct TKey {
+        std::string Text;
+        int Spread = 0;
+
+        bool operator==(const TKey&) const = default;
+    };
+    struct TKeyHash {
+        size_t operator()(const TKey& key) const;
+    };
+
     void EvictOldest();
 
-    std::unordered_map<std::string, TEntry> m_entries;
+    std::unordered_map<TKey, TEntry, TKeyHash> m_entries;
     uint64_t m_clock = 0;
     uint64_t m_paints = 0;
 };

@@ -76,24 +76,41 @@ void TVeltoFont::TextOut(int x, int y, const std::string& text) {
 
 void TVeltoFont::TextOutColor(int x, int y, const std::string& text, uint8_t red, uint8_t green, uint8_t blue,
                               uint8_t alpha) {
+    IRenderDevice* device = DrawingDevice();
+    if (!device)
+        return;
+    if (const TTextTextureCache::TEntry* entry = m_cache.Find(text, *m_measureFont, *device))
+        DrawEntry(*device, *entry, x, y, MakeARGB(red, green, blue, alpha));
+}
+
+void TVeltoFont::TextOutOutlined(int x, int y, const std::string& text, uint32_t outline, int spread) {
+    IRenderDevice* device = DrawingDevice();
+    if (!device)
+        return;
+    if (const TTextTextureCache::TEntry* rim = m_cache.Find(text, *m_measureFont, *device, spread))
+        DrawEntry(*device, *rim, x, y, outline);
+    TextOut(x, y, text);
+}
+
+IRenderDevice* TVeltoFont::DrawingDevice() const {
     // Only the device the font was made for draws: after a reset the screen rebuilds the font.
     TVeltoScreen* screen = VeltoScreen();
     if (!m_deviceFont || !m_measureFont || !screen || screen->Device() != m_deviceFont.get())
-        return;
-    IRenderDevice& device = *m_deviceFont;
-    const TTextTextureCache::TEntry* entry = m_cache.Find(text, *m_measureFont, device);
-    if (!entry)
-        return;
+        return nullptr;
+    return m_deviceFont.get();
+}
 
+void TVeltoFont::DrawEntry(IRenderDevice& device, const TTextTextureCache::TEntry& entry, int x, int y,
+                           uint32_t color) {
     // Corners half a pixel up and left of the pixel grid put texel centres on pixel centres, so
     // the text arrives unscaled and unfiltered. The vertices skip the screen: no view transform and
     // no screen colour.
-    const float left = static_cast<float>(x - entry->LeftPad) - 0.5f, top = static_cast<float>(y) - 0.5f;
-    const float right = left + static_cast<float>(entry->Width),
-                bottom = top + static_cast<float>(entry->Height);
-    const float u = static_cast<float>(entry->Width) / static_cast<float>(entry->Texture->Width());
-    const float v = static_cast<float>(entry->Height) / static_cast<float>(entry->Texture->Height());
-    const uint32_t color = MakeARGB(red, green, blue, alpha);
+    const float left = static_cast<float>(x - entry.LeftPad) - 0.5f,
+                top = static_cast<float>(y - entry.TopPad) - 0.5f;
+    const float right = left + static_cast<float>(entry.Width),
+                bottom = top + static_cast<float>(entry.Height);
+    const float u = static_cast<float>(entry.Width) / static_cast<float>(entry.Texture->Width());
+    const float v = static_cast<float>(entry.Height) / static_cast<float>(entry.Texture->Height());
     const TVertex quad[4] = {{left, top, 0, 1, color, 0, 0},
                              {right, top, 0, 1, color, u, 0},
                              {right, bottom, 0, 1, color, u, v},
@@ -104,7 +121,7 @@ void TVeltoFont::TextOutColor(int x, int y, const std::string& text, uint8_t red
     const TBlendFactor source = device.SourceBlend(), dest = device.DestBlend();
     device.SetSourceBlend(TBlendFactor::SrcAlpha);
     device.SetDestBlend(TBlendFactor::InvSrcAlpha);
-    device.SetTexture(entry->Texture.get());
+    device.SetTexture(entry.Texture.get());
     device.DrawTriangleFan(quad, 4);
     // Unbound, so that a cached text dropped later never stays bound to the device.
     device.SetTexture(nullptr);
@@ -114,4 +131,8 @@ void TVeltoFont::TextOutColor(int x, int y, const std::string& text, uint8_t red
 
 int TVeltoFont::TextWidth(const std::string& text) const {
     return m_measureFont ? m_measureFont->Extent(text).Width : 0;
+}
+
+std::string TVeltoFont::FamilyName() const {
+    return m_measureFont ? m_measureFont->FamilyName() : std::string();
 }

@@ -48,6 +48,10 @@ public:
     // blue, alpha); line breaks start new lines. Nothing happens without the font or the device.
     void TextOutColor(int x, int y, const std::string& text, uint8_t red, uint8_t green, uint8_t blue,
                       uint8_t alpha);
+    // TextOut over the text's outline: its shape grown by spread pixels (1 or 2 make a rim, round at
+    // the corners) drawn first in outline (0xAARRGGBB), so that the text reads on any background.
+    // The text's own position and width are those of TextOut.
+    void TextOutOutlined(int x, int y, const std::string& text, uint32_t outline, int spread);
     // Width in pixels of the widest line of text; 0 without a measure font.
     int TextWidth(const std::string& text) const;
 
@@ -55,6 +59,9 @@ public:
     static int PointsToPixels(int size);
 
     const std::string& Name() const { return m_name; }
+    // The family the text is drawn in: Name's installed stand-in where the game's fonts give one;
+    // empty without a font.
+    std::string FamilyName() const;
     int Size() const { return m_size; }
     int Style() const { return m_style; }
     // Whether the device font exists (the device step succeeded on a screen with a device).
@@ -70,6 +77,12 @@ public:
     uint32_t Color = 0;
 
 private:
+    // The device font when it can draw on the screen's current device, else nullptr.
+    IRenderDevice* DrawingDevice() const;
+    // Draws a painted text (or outline) whose text starts at (x, y), in one colour.
+    void DrawEntry(IRenderDevice& device, const TTextTextureCache::TEntry& entry, int x, int y,
+                   uint32_t color);
+
     std::string m_name;
     int m_size = 0;
     int m_style = 0;

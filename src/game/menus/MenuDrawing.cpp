@@ -1,6 +1,7 @@
 #include "engine/VeltoFont/TVeltoFont.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
+#include "game/menus/CreditsLine.hpp"
 #include "game/player/TCursor.hpp"
 #include "game/player/TLight.hpp"
 #include "game/player/TRunningString.hpp"
@@ -32,7 +33,7 @@ void TForm1::DrawLights() {
 
 void TForm1::DrawCredits() {
     if (RunningString)
-        VeltoFont2->TextOut(330, 18, RunningString->Window);
+        DrawCreditsLine(*VeltoFont2, RunningString->Window);
 }
 
 void TForm1::DrawCursor() {

@@ -14,6 +14,11 @@ TTextWidth FontWidth(const TVeltoFont& font) {
     return [&font](const std::string& text) { return font.TextWidth(text); };
 }
 
+// Every HUD text sits on a dark rim, so that it reads over bright islands and explosions as well as
+// over black space.
+constexpr uint32_t kRimColor = 0xD0000008u;
+constexpr int kRimWidth = 2;
+
 }  // namespace
 
 std::vector<THudText> HudCaptions(int stage, int score, int lives, const TTextWidth& width) {
@@ -49,12 +54,12 @@ void DrawPrizeCounters() {
         if (!slot.Icon)
             continue;
         if (auto counter = PrizeCounter(slot, weaponTime, Game.ShieldTime, FontWidth(font)))
-            font.TextOut(counter->X, counter->Y, counter->Text);
+            font.TextOutOutlined(counter->X, counter->Y, counter->Text, kRimColor, kRimWidth);
     }
 }
 
 void DrawHUD() {
     TVeltoFont& font = *Game.Form1->VeltoFont1;
     for (const THudText& caption : HudCaptions(Game.Stage, Game.Score, Game.Lives, FontWidth(font)))
-        font.TextOut(caption.X, caption.Y, caption.Text);
+        font.TextOutOutlined(caption.X, caption.Y, caption.Text, kRimColor, kRimWidth);
 }

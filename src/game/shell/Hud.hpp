@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/menus/TextFit.hpp"
+
 struct TPrizeSlot;
 
 // The play state's text on top of the scene, drawn inside its scene with VeltoFont1 as the play
-// state's entry selected it (the routines do not change the font). DrawPrizeCounters first: the time
-// left under each collected prize's icon; then DrawHUD: the stage, score and lives captions and the
-// health bar's label. Both need Game.Form1; the counters also need Game.Player.
+// state's entry selected it (the routines do not change the font), each text on a dark rim. DrawPrizeCounters
+// first: the time left under each collected prize's icon; then DrawHUD: the stage, score and lives captions
+// and the health bar's label. Both need Game.Form1; the counters also need Game.Player.
 void DrawPrizeCounters();
 void DrawHUD();
 
@@ -22,9 +24,6 @@ struct THudText {
 
     bool operator==(const THudText&) const = default;
 };
-
-// Pixel width of a text in the font the HUD draws with.
-using TTextWidth = std::function<int(const std::string&)>;
 
 // The four captions in drawing order: stage (centred on x 745), score (centred on x 400), lives and
 // the health label. Centring halves the width truncating.

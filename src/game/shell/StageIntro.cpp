@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/Core/Platform/FontSystem.hpp"
 #include "engine/Core/Random.hpp"
 #include "engine/VeltoFont/TVeltoFont.hpp"
 #include "engine/VeltoScreen/TVeltoScreen.hpp"
@@ -39,8 +40,9 @@ void TForm1::EnterStageIntro() {
     new TMore(engine, -239, -599, 2);
     new TMore(engine, -239, -1198, 2);
 
-    // The face of the stage caption.
-    VeltoFont1->SetFont("DS Crystal", 35, 0);
+    // The stage caption speaks in the same heavy display face as the stage-complete message that
+    // ends the stage ("Impact" is that face's name in the game's fonts), bold like it.
+    VeltoFont1->SetFont("Impact", 35, FontStyle::Bold);
     VeltoFont1->Red = 255;
     VeltoFont1->Green = 255;
     VeltoFont1->Blue = 255;
@@ -101,7 +103,8 @@ void TForm1::StageIntroFrame() {
     if (t > 540 && t < 740) {
         if (t > 543 && t < 670 && Hyper)
             Hyper->SetAlpha(Hyper->Alpha() - 1);
-        VeltoFont1->TextOut(330, 260, "Stage " + std::to_string(Game.Stage));
+        // On a dark rim: the caption crosses the bright hyperspace streak.
+        VeltoFont1->TextOutOutlined(330, 260, "Stage " + std::to_string(Game.Stage), 0xC0000008u, 2);
     }
 
     VeltoScreen1->EndScene();

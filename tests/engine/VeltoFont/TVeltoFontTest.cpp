@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 
 #include "engine/Core/Platform/FontSystem.hpp"
@@ -255,4 +256,63 @@ TEST_F(VeltoFontTest, ATextTheDeviceRefusesIsPaintedOnceNotEveryFrame) {
     }
     EXPECT_EQ(font.Cache().PaintCount(), 2u);
     EXPECT_EQ(Ink(rig.Frame([&] { font.TextOut(0, 0, huge); })), 0);
+}
+
+namespace {
+
+// The bounding box of the pixels of a frame that pass a test: left, top, right, bottom (exclusive).
+struct TInkBox {
+    int Left = kWidth, Top = 600, Right = 0, Bottom = 0;
+};
+
+TInkBox BoxOf(const std::vector<uint32_t>& frame, const std::function<bool(uint32_t)>& inked) {
+    TInkBox box;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        if (!inked(frame[i]))
+            continue;
+        const int x = static_cast<int>(i % kWidth), y = static_cast<int>(i / kWidth);
+        box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+               std::max(box.Bottom, y + 1)};
+    }
+    return box;
+}
+
+}  // namespace
+
+// On a grey as light as the text, the outlined text shows as a dark rim: every pixel the text
+// covers fully is drawn as TextOut draws it, and the rim reaches no farther than its spread past the
+// text's own ink.
+TEST_F(VeltoFontTest, AnOutlinedTextLiesOnADarkRimOfItsSpread) {
+    rig.Screen->Initialize();
+    TVeltoFont font(&rig.Form);
+    font.SetFont("DS Crystal", 16, 0);
+    constexpr uint32_t kGrey = 0xC8C8C8;
+    const std::vector<uint32_t> plain = rig.Frame([&] { font.TextOut(100, 100, "Score: 1170"); }, kGrey);
+    const std::vector<uint32_t> outlined =
+        rig.Frame([&] { font.TextOutOutlined(100, 100, "Score: 1170", 0xFF000000u, 2); }, kGrey);
+    // Fully covered: white on the grey; drawn over the rim, coverage within 2 of full is near white.
+    const auto white = [](uint32_t p) { return TFontTestRig::Red(p) >= 250; };
+    const auto dark = [](uint32_t p) { return TFontTestRig::Red(p) < 100; };
+    int fullyCovered = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (TFontTestRig::Red(plain[i]) == 255) {
+            ++fullyCovered;
+            EXPECT_TRUE(white(outlined[i])) << "pixel " << i;
+        }
+    }
+    ASSERT_GT(fullyCovered, 20);
+    // Without the rim nothing on the grey is dark.
+    EXPECT_EQ(BoxOf(plain, dark).Right, 0);
+    const TInkBox text = BoxOf(plain, [](uint32_t p) { return TFontTestRig::Red(p) > 0xC8; });
+    const TInkBox rim = BoxOf(outlined, dark);
+    EXPECT_GE(rim.Left, text.Left - 2);
+    EXPECT_GE(rim.Top, text.Top - 2);
+    EXPECT_LE(rim.Right, text.Right + 2);
+    EXPECT_LE(rim.Bottom, text.Bottom + 2);
+    EXPECT_LT(rim.Left, text.Left);
+    EXPECT_GT(rim.Bottom, text.Bottom);
+    // The rim and the text are painted once each and kept: another frame paints nothing.
+    EXPECT_EQ(font.Cache().PaintCount(), 2u);
+    (void)rig.Frame([&] { font.TextOutOutlined(100, 100, "Score: 1170", 0xFF000000u, 2); });
+    EXPECT_EQ(font.Cache().PaintCount(), 2u);
 }

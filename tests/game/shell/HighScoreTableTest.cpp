@@ -124,12 +124,13 @@ protected:
         screen.EndScene();
         return m_run.Picture();
     }
-    // Rows whose band holds text.
+    // Rows whose band holds text. A row written from y has its letters from 7 to 26 pixels below y:
+    // its descenders reach into the next 23 pixels down, above the next row's letters.
     static int RowsShown(const std::vector<uint32_t>& picture) {
         int rows = 0;
         for (int i = 1; i <= 10; ++i) {
             bool ink = false;
-            for (int y = 180 + 23 * i; y < 180 + 23 * i + 21 && !ink; ++y) {
+            for (int y = 180 + 23 * i + 4; y < 180 + 23 * i + 30 && !ink; ++y) {
                 for (int x = 100; x < 700 && !ink; ++x)
                     ink = (picture[static_cast<size_t>(y * 800 + x)] & 0xFFFFFF) != 0;
             }

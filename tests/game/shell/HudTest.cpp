@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/VeltoFont/TVeltoFont.hpp"
+#include "engine/VeltoScreen/TVeltoScreen.hpp"
 #include "game/PlayFixture.hpp"
 #include "game/player/PrizeSlots.hpp"
 #include "game/player/TPlayerPriz.hpp"
@@ -129,4 +132,84 @@ TEST_F(HudPicture, CaptionsAndTheWeaponCounterAreWhereThePlayerLooks) {
     const auto [counterLeft, counterRight] = GreyColumns(0, 120, 560, 590);
     ASSERT_LT(counterLeft, counterRight);
     EXPECT_NEAR((counterLeft + counterRight) / 2.0, 37, 4);
+}
+
+namespace {
+
+int Brightness(uint32_t argb) {
+    return static_cast<int>(((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF)) / 3;
+}
+
+// The HUD drawn by itself, in the play state's font, on a screen of one grey.
+class HudLooksTest : public PlayFixture {
+protected:
+    HudLooksTest() { m_render = true; }
+
+    TVeltoFont& Font() { return *m_run->Form().VeltoFont1; }
+    std::vector<uint32_t> DrawnOn(uint8_t level, const std::function<void()>& draw) {
+        TVeltoScreen& screen = *m_run->Form().VeltoScreen1;
+        screen.Clear(level, level, level, 255);
+        screen.BeginScene();
+        draw();
+        screen.EndScene();
+        return m_run->Picture();
+    }
+    // The pixels a text lights up when drawn alone on black, cut to their bounding box.
+    std::vector<std::vector<bool>> Shape(const std::string& text) {
+        const std::vector<uint32_t> picture = DrawnOn(0, [&] { Font().TextOut(100, 100, text); });
+        int left = 800, top = 600, right = 0, bottom = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                if (Brightness(picture[static_cast<size_t>(y * 800 + x)]) > 100) {
+                    left = std::min(left, x), top = std::min(top, y);
+                    right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+                }
+            }
+        }
+        std::vector<std::vector<bool>> shape;
+        for (int y = top; y < bottom; ++y) {
+            shape.emplace_back();
+            for (int x = left; x < right; ++x)
+                shape.back().push_back(Brightness(picture[static_cast<size_t>(y * 800 + x)]) > 100);
+        }
+        return shape;
+    }
+};
+
+}  // namespace
+
+// A digit one drawn as a plain bar reads as an I (or an l) in "Score: 11170". The HUD's face gives
+// its 1 a flag: some row of it is at least twice as wide as its narrowest, the stem.
+TEST_F(HudLooksTest, TheHudFacesDigitOneIsNoPlainBar) {
+    const std::vector<std::vector<bool>> one = Shape("1");
+    ASSERT_GT(one.size(), 8u);
+    size_t narrowest = 1000, widest = 0;
+    for (const std::vector<bool>& row : one) {
+        const auto first = std::find(row.begin(), row.end(), true);
+        const auto last = std::find(row.rbegin(), row.rend(), true);
+        if (first == row.end())
+            continue;
+        const size_t width =
+            static_cast<size_t>(row.rend() - last) - static_cast<size_t>(first - row.begin());
+        narrowest = std::min(narrowest, width);
+        widest = std::max(widest, width);
+    }
+    EXPECT_GE(widest, 2 * narrowest) << "rows from " << narrowest << " to " << widest << " pixels wide";
+}
+
+// Over a background of the captions' own grey, text without a rim would vanish: each caption keeps
+// a dark rim round its letters.
+TEST_F(HudLooksTest, EachCaptionKeepsADarkRimOverABackgroundOfItsOwnColour) {
+    ASSERT_EQ(Font().Red, 200);
+    const std::vector<uint32_t> picture = DrawnOn(200, [] { DrawHUD(); });
+    const TTextWidth width = [this](const std::string& text) { return Font().TextWidth(text); };
+    for (const THudText& caption : HudCaptions(Game.Stage, Game.Score, Game.Lives, width)) {
+        int dark = 0;
+        for (int y = caption.Y; y < std::min(600, caption.Y + 30); ++y) {
+            for (int x = std::max(0, caption.X - 3); x < std::min(800, caption.X + width(caption.Text) + 3);
+                 ++x)
+                dark += Brightness(picture[static_cast<size_t>(y * 800 + x)]) < 60;
+        }
+        EXPECT_GT(dark, 10 * static_cast<int>(caption.Text.size())) << caption.Text;
+    }
 }

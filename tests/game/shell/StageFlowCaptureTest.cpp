@@ -4,6 +4,7 @@
 #include <string>
 
 #include "StageFlowFixture.hpp"
+#include "engine/VeltoFont/TVeltoFont.hpp"
 #include "game/player/TMenuScreen.hpp"
 
 // The stage intro, stage complete and game-over screens drawn with the generated art, written to
@@ -57,6 +58,8 @@ TEST_F(StageFlowCaptureTest, TheIntroShowsTheStageCaptionOnlyAfterBegin) {
     EXPECT_GT(BrightPixels(caption, 330, 260, 480, 300, 600), 100);
     EXPECT_LT(BrightPixels(rising, 330, 260, 480, 300, 600),
               BrightPixels(caption, 330, 260, 480, 300, 600) / 4);
+    // In the display face of the stage-complete message that ends the stage.
+    EXPECT_EQ(Form().VeltoFont1->FamilyName(), "Bebas Neue");
 }
 
 TEST_F(StageFlowCaptureTest, StageCompleteShowsItsMessageAndTheLeavingShip) {

@@ -48,8 +48,8 @@ TEST(FreeTypeFontSystemTest, GameFacesResolveToTheirStandIns) {
         const char* asked;
         const char* family;
     } cases[] = {
-        {"DS Crystal", "Bleak Segments BRK"}, {"verdana", "DejaVu Sans"}, {"Verdana", "DejaVu Sans"},
-        {"Arial", "Liberation Sans"},         {"Impact", "Bebas Neue"},   {"Friday13", "Decrepit BRK"},
+        {"DS Crystal", "Yanone Kaffeesatz"}, {"verdana", "DejaVu Sans"}, {"Verdana", "DejaVu Sans"},
+        {"Arial", "Liberation Sans"},        {"Impact", "Bebas Neue"},   {"Friday13", "Decrepit BRK"},
     };
     for (const auto& c : cases) {
         std::unique_ptr<IFont> font = Make(c.asked, 21);
@@ -64,7 +64,7 @@ TEST(FreeTypeFontSystemTest, StandInsComeFromTheGamesOwnConfigurationOnly) {
     // An unknown face still gets the system's default face rather than nothing.
     std::unique_ptr<IFont> font = withoutRules.CreateFont({"DS Crystal", 21, 0});
     ASSERT_NE(font, nullptr);
-    EXPECT_NE(font->FamilyName(), "Bleak Segments BRK");
+    EXPECT_NE(font->FamilyName(), "Yanone Kaffeesatz");
     EXPECT_FALSE(font->FamilyName().empty());
 }
 
@@ -158,7 +158,8 @@ TEST(FreeTypeFontSystemTest, UnderlineBelowAndStrikeOutThroughTheText) {
 }
 
 TEST(FreeTypeFontSystemTest, BoldAndItalicChangeTheGlyphs) {
-    // Liberation Sans has real bold and italic faces; the segment face has neither and gets them made up.
+    // Liberation Sans has real bold and italic faces; the narrow face has a real bold and gets its
+    // italic made up.
     for (const char* name : {"Arial", "DS Crystal"}) {
         const TCoverageBitmap regular = PaintAlone(*Make(name, 21), "HHHH");
         const TCoverageBitmap bold = PaintAlone(*Make(name, 21, FontStyle::Bold), "HHHH");

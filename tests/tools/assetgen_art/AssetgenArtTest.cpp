@@ -37,7 +37,10 @@ const Need Needs[] = {
     {"mainback", M, 800, 600, 1},
     {"name", M, 480, 120, 1},
     {"before", M, 800, 400, 1},
-    {"more", MG, 1218, 599, 1},
+    // The menu's layer turns; the game's scrolls in tiles 599 rows apart and is a row taller, so
+    // that neighbouring tiles overlap.
+    {"more", M, 1218, 599, 1},
+    {"more", G, 1218, 600, 1},
     {"more1", M, 1218, 599, 1},
     {"planets2", MG, 128, 128, 8},
     {"light1", MG, 20, 20, 1},
@@ -72,7 +75,7 @@ const Need Needs[] = {
     {"b_on", M, 100, 40, 2},
     {"b_yes", MG, 64, 32, 2},
     {"b_no", MG, 64, 32, 2},
-    {"Edit", M, 200, 32, 1},
+    {"Edit", M, 234, 32, 1},
     {"priz1", MG, 44, 44, 9},
     {"priz2", MG, 44, 44, 9},
     {"priz3", MG, 44, 44, 9},
@@ -230,12 +233,25 @@ TEST_F(GeneratedArt, BothFilesParseWithTheExpectedItemCounts) {
     }
 }
 
+// The files that hold a picture of that name, by all its entries in Needs.
+int FilesOf(const std::string& name) {
+    int files = 0;
+    for (const Need& need : Needs) {
+        if (need.name == name) {
+            files |= need.file;
+        }
+    }
+    return files;
+}
+
 TEST_F(GeneratedArt, EveryCatalogueItemIsInItsFilesWithItsTileSizeAndEnoughTiles) {
     for (const Need& need : Needs) {
         for (In file : {M, G}) {
             const Picture* p = Find(file, need.name);
             if ((need.file & file) == 0) {
-                EXPECT_FALSE(p) << need.name << " should not be in file " << file;
+                if ((FilesOf(need.name) & file) == 0) {
+                    EXPECT_FALSE(p) << need.name << " should not be in file " << file;
+                }
                 continue;
             }
             ASSERT_TRUE(p) << need.name << " missing from file " << file;
@@ -329,7 +345,7 @@ TEST_F(GeneratedArt, PicturesDrawnUnderOthersLeaveTheirWindowsClear) {
     // The menu frame is drawn over the title, the high-score page and the starfield.
     const Picture* frame = Find(M, "mainback");
     ASSERT_TRUE(frame);
-    for (int y = 20; y < 500; ++y) {
+    for (int y = 20; y < 572; ++y) {
         for (int x = 50; x < 750; ++x) {
             ASSERT_EQ(At(frame->image, x, y), 0u) << x << "," << y;
         }
@@ -355,10 +371,40 @@ TEST_F(GeneratedArt, PicturesDrawnUnderOthersLeaveTheirWindowsClear) {
     }
 }
 
+// No line of the menu frame runs behind a menu button: where every button and edit box of the menus
+// and their questions comes to rest, the frame is clear.
+TEST_F(GeneratedArt, EveryMenuControlRestsInTheClearWindowOfTheFrame) {
+    const Picture* frame = Find(M, "mainback");
+    ASSERT_TRUE(frame);
+    struct Rest {
+        const char* control;
+        int x, y, w, h;
+    };
+    const Rest rests[] = {
+        {"main menu buttons", 500, 185, 200, 348},  {"help back", 585, 515, 150, 48},
+        {"help next", 350, 515, 150, 48},           {"help previous", 80, 515, 150, 48},
+        {"options apply", 94, 508, 200, 48},        {"options cancel", 345, 508, 200, 48},
+        {"options screen mode", 440, 230, 200, 40}, {"options music", 530, 293, 100, 40},
+        {"options sound", 530, 356, 100, 40},       {"options free text", 451, 417, 234, 32},
+        {"clear scores", 138, 480, 200, 36},        {"world high scores", 90, 520, 200, 36},
+        {"high scores back", 585, 515, 150, 48},    {"question yes", 458, 444, 64, 32},
+        {"question no", 528, 445, 64, 32},
+    };
+    for (const Rest& rest : rests) {
+        int covered = 0;
+        for (int y = rest.y; y < rest.y + rest.h; ++y) {
+            for (int x = rest.x; x < rest.x + rest.w; ++x) {
+                covered += At(frame->image, x, y) != 0;
+            }
+        }
+        EXPECT_EQ(covered, 0) << rest.control;
+    }
+}
+
 TEST_F(GeneratedArt, SharedItemsAreIdenticalInBothFiles) {
     for (const Need& need : Needs) {
         // The menu's "more" turns behind the menus and fades at its borders; the game's scrolls.
-        if (need.file != MG || need.name == std::string("more")) {
+        if (need.file != MG) {
             continue;
         }
         const Picture *menu = Find(M, need.name), *game = Find(G, need.name);

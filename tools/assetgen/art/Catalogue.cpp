@@ -33,8 +33,12 @@ ArtItem Font() {
 ArtItem Loading() {
     return Item("loading", 800, 600, 1, 1, F::Opaque, PaintLoading);
 }
+// The stage stacks three tiles of the far layer 599 rows apart and moves each on its own, so their
+// rounded positions can come out a row apart, which would show the black behind as a line across
+// the screen. One row taller than the spacing (that row is the first one again), neighbouring tiles
+// overlap by a row and always meet.
 ArtItem More() {
-    return Item("more", 1218, 599, 1, 1, F::Opaque, PaintMore);
+    return Item("more", 1218, static_cast<int>(SpaceLayerPeriod) + 1, 1, 1, F::Opaque, PaintMore);
 }
 // The menu's space layers turn instead of scrolling, so their borders fade out; the game file's
 // "more" of the same name scrolls and stays opaque.
@@ -139,7 +143,8 @@ std::vector<ArtItem> MenuFileItems() {
             ValueButton("b_on", 100, 40, "ON", "OFF"),
             Yes(),
             No(),
-            Item("Edit", 200, 32, 1, 1, F::Soft, PaintEditDark),
+            // Twelve of the widest letter and the caret fit, as in the name entry's box.
+            Item("Edit", 234, 32, 1, 1, F::Soft, PaintEditDark),
             WeaponPrize("priz1", 1),
             WeaponPrize("priz2", 2),
             WeaponPrize("priz3", 3),

@@ -14,6 +14,22 @@ struct Rgba {
     double r = 0, g = 0, b = 0, a = 0;
 };
 
+// A rectangle in pixels: of the 800 x 600 screen, or of a picture once offset to its corner.
+struct Box {
+    double X = 0, Y = 0, W = 0, H = 0;
+
+    double Right() const { return X + W; }
+    double Bottom() const { return Y + H; }
+    // The same rectangle seen from a picture whose top-left corner lies at (x, y).
+    Box From(double x, double y) const { return {X - x, Y - y, W, H}; }
+    bool Contains(const Box& inner) const {
+        return inner.X >= X && inner.Y >= Y && inner.Right() <= Right() && inner.Bottom() <= Bottom();
+    }
+    bool Overlaps(const Box& other) const {
+        return other.X < Right() && X < other.Right() && other.Y < Bottom() && Y < other.Bottom();
+    }
+};
+
 Rgba FromRgb(uint32_t rgb, double alpha = 1.0);
 // Linear blend: t = 0 gives a, t = 1 gives b.
 Rgba Mix(const Rgba& a, const Rgba& b, double t);

@@ -211,19 +211,13 @@ void HelpPage4(cairo_t* cr) {
     thumb(90, 418, 1.6, 16, 16, [&] { PaintEnemyShot(cr, Tile{1, 16, 16}, 3); });
 }
 
-// The dark strip at the top of a help page, behind the scrolling credits line.
-void CreditsStrip(cairo_t* cr, double w) {
-    RoundedRect(cr, 270, 0, w - 290, 26, 5);
-    SetColor(cr, 0x010205, 0.92);
-    cairo_fill(cr);
-}
-
 }  // namespace
 
 void PaintHelp(cairo_t* cr, const Tile& t, int page) {
     static const char* titles[] = {"HOW TO PLAY", "CONTROLS", "PRIZES", "ENEMIES AND HAZARDS"};
     GlassPanel(cr, 0, 0, t.W, t.H, 16);
-    CreditsStrip(cr, t.W);
+    // The page lies over the frame at (50, 20), strip and all.
+    CreditsStrip(cr, CreditsStripRect.From(50, 20));
     PanelTitle(cr, titles[page], t.W / 2, 70, 40);
     UseFont(cr, Face::Body, 11);
     SetColor(cr, 0x6A8AAA);

@@ -53,11 +53,6 @@ void Emblem(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
-void Body(cairo_t* cr, double size) {
-    UseFont(cr, Face::Body, size);
-    SetColor(cr, BodyText);
-}
-
 }  // namespace
 
 void PaintLogo(cairo_t* cr, const Tile& t) {
@@ -93,10 +88,12 @@ void PaintLoading(cairo_t* cr, const Tile& t) {
 }
 
 void PaintMainBack(cairo_t* cr, const Tile& t) {
-    // A console frame round the open window (50, 20)-(750, 500), which stays fully clear: the title,
-    // the high-score page and the turning starfield are drawn beneath this picture.
+    // A console frame round the open window, which stays clear: the title, the high-score page and
+    // the turning starfield are drawn beneath this picture, the credits line runs along its top edge,
+    // and every menu button comes to rest inside it, so no frame line runs behind a button.
+    const Box& open = MenuWindow;
     cairo_rectangle(cr, 0, 0, t.W, t.H);
-    cairo_rectangle(cr, 50, 20, 700, 480);
+    cairo_rectangle(cr, open.X, open.Y, open.W, open.H);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     CairoPattern p = CairoPattern::Linear(0, 0, 0, t.H);
     p.AddStop(0, 0x141C30, 0.96);
@@ -105,14 +102,14 @@ void PaintMainBack(cairo_t* cr, const Tile& t) {
     p.SetSource(cr);
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    // Rivets and panel seams on the frame.
-    for (double y = 60; y < 480; y += 60) {
+    // Rivets and panel seams on the frame's sides.
+    for (double y = 60; y < open.Bottom(); y += 60) {
         for (double x : {14.0, 786.0}) {
             cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);
             SetColor(cr, 0x5A6A86);
             cairo_fill(cr);
         }
-        for (double x0 : {0.0, 750.0}) {
+        for (double x0 : {0.0, open.Right()}) {
             cairo_rectangle(cr, x0 + 4, y + 28, 42, 1);
             SetColor(cr, 0x000000, 0.5);
             cairo_fill(cr);
@@ -120,18 +117,19 @@ void PaintMainBack(cairo_t* cr, const Tile& t) {
     }
     // The cyan window edge on the frame side of the opening, its glow spreading outward.
     for (int k = 5; k >= 2; --k) {
-        cairo_rectangle(cr, 50 - k + 0.5, 20 - k + 0.5, 700 + 2 * k - 1, 480 + 2 * k - 1);
+        cairo_rectangle(cr, open.X - k + 0.5, open.Y - k + 0.5, open.W + 2 * k - 1, open.H + 2 * k - 1);
         SetColor(cr, EdgeCyan, 0.1 * (6 - k));
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     }
-    cairo_rectangle(cr, 49.5, 19.5, 701, 481);
+    cairo_rectangle(cr, open.X - 0.5, open.Y - 0.5, open.W + 1, open.H + 1);
     SetColor(cr, 0xBFF8FF, 0.95);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     // Corner brackets.
+    const double left = open.X - 1, right = open.Right() + 1, top = open.Y - 1, bottom = open.Bottom() + 1;
     for (auto [x, y, sx, sy] :
-         {std::tuple{49.0, 19.0, 1, 1}, {751.0, 19.0, -1, 1}, {49.0, 501.0, 1, -1}, {751.0, 501.0, -1, -1}}) {
+         {std::tuple{left, top, 1, 1}, {right, top, -1, 1}, {left, bottom, 1, -1}, {right, bottom, -1, -1}}) {
         cairo_move_to(cr, x - sx * 4, y + sy * 40);
         cairo_line_to(cr, x - sx * 4, y - sy * 4);
         cairo_line_to(cr, x + sx * 40, y - sy * 4);
@@ -139,19 +137,16 @@ void PaintMainBack(cairo_t* cr, const Tile& t) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    // Bottom console: a bevel line and small status lamps.
-    cairo_rectangle(cr, 20, 540, 760, 1.5);
-    SetColor(cr, EdgeCyan, 0.35);
-    cairo_fill(cr);
+    // Bottom console, under the window: small status lamps and the name plate.
     for (int k = 0; k < 12; ++k) {
         const double x = 40 + k * 12;
-        cairo_rectangle(cr, x, 560, 8, 4);
+        cairo_rectangle(cr, x, open.Bottom() + 12, 8, 4);
         SetColor(cr, k % 3 == 0 ? 0xFFB030 : EdgeCyan, 0.7);
         cairo_fill(cr);
     }
     UseFont(cr, Face::Title, 18);
     SetColor(cr, 0x5A7A9A);
-    ShowText(cr, "ZARNIX", 760, 585, Align::Right);
+    ShowText(cr, "ZARNIX", 760, 596, Align::Right);
     LampSocket(cr, 10, 102);
 }
 
@@ -214,9 +209,10 @@ void PaintHighScores(cairo_t* cr, const Tile& t) {
     ShowText(cr, "PLACE", 102, 128, Align::Center);
     ShowText(cr, "NAME", 315, 128, Align::Center);
     ShowText(cr, "SCORE", 533, 128, Align::Center);
-    // Ten row bands behind the white table text (drawn by the game at page y 141 + 23 i).
+    // Ten row bands behind the white table text, which the game writes from page y 141 + 23 i: its
+    // letters reach from 7 to 26 pixels below that, descenders and all.
     for (int i = 0; i < 10; ++i) {
-        RoundedRect(cr, 30, 138 + 23 * i, t.W - 60, 22, 4);
+        RoundedRect(cr, 30, 146 + 23 * i, t.W - 60, 22, 4);
         SetColor(cr, i % 2 == 0 ? 0x000000 : 0x0A1A3A, 0.55);
         cairo_fill(cr);
     }
@@ -235,22 +231,23 @@ void PaintOptions(cairo_t* cr, const Tile& t) {
         SetColor(cr, EdgeCyan, 0.25);
         cairo_fill(cr);
     }
-    UseFont(cr, Face::Body, 11);
+    // Under the edit box the game puts at (381, 357), 234 x 32 on this picture, ending where it ends,
+    // above the panel's lower edge.
     SetColor(cr, 0x8AA8C8);
-    WrapText(cr, "free text, up to 12 characters, sent with your score", 381, 402, 250, 13);
+    FitText(cr, Face::Body, 11, 8, "free text, up to 12 characters, sent with your score",
+            Box{200, 396, 415, 18}, Align::Right);
 }
 
 void PaintQuestion(cairo_t* cr, const Tile& t, const std::string& heading, const std::string& line1,
                    const std::string& line2) {
     GlassPanel(cr, 0, 0, t.W, t.H, 18);
-    UseFont(cr, Face::Title, 34);
+    // The texts stack down from the heading and stop above the tray where the buttons rest.
     SetColor(cr, 0xF0FCFF);
-    const double y = WrapText(cr, heading, 40, 110, 400, 38);
-    Body(cr, 15);
-    const double y2 = WrapText(cr, line1, 40, y + 14, 450, 21);
-    Body(cr, 13);
+    const double y = FitText(cr, Face::Title, 34, 24, heading, Box{40, 80, 450, 90}, Align::Left);
+    SetColor(cr, BodyText);
+    const double y2 = FitText(cr, Face::Body, 15, 11, line1, Box{40, y + 12, 450, 290 - y - 12}, Align::Left);
     SetColor(cr, 0x8AA8C8);
-    WrapText(cr, line2, 40, y2 + 6, 450, 19);
+    FitText(cr, Face::Body, 13, 10, line2, Box{40, y2 + 6, 450, 290 - y2 - 6}, Align::Left);
     // A recessed tray where the Yes and No buttons come to rest.
     RoundedRect(cr, 330, 296, 150, 48, 10);
     SetColor(cr, 0x000000, 0.35);

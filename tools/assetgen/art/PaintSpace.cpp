@@ -85,8 +85,10 @@ Rgba Nebula(double x, double y, double w, double h, uint32_t seed, double streng
 }  // namespace
 
 void PaintMore(cairo_t* cr, const Tile& t) {
-    const double w = t.W, h = t.H;
-    PaintPixels(cr, 0, 0, static_cast<int>(w), static_cast<int>(h), [&](double x, double y) {
+    // Repeats every SpaceLayerPeriod rows however tall the tile: the play layer's extra last row is its
+    // first row again.
+    const double w = t.W, h = SpaceLayerPeriod;
+    PaintPixels(cr, 0, 0, static_cast<int>(w), static_cast<int>(t.H), [&](double x, double y) {
         const double fade = SideFade(x, w, 0.25);
         Rgba base = Mix(FromRgb(0x010208), FromRgb(0x0A0F2C), fade);
         const Rgba cloud = Nebula(x, y, w, h, 0x3101, 0.42);

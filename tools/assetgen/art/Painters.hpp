@@ -11,6 +11,10 @@
 // context already placed at the tile's top-left corner (see RenderItem).
 
 // Space: backgrounds, planets, hyperspace portal, lamp glows.
+// The space layers join their own top edge every this many rows: a stage stacks their tiles this far
+// apart.
+constexpr double SpaceLayerPeriod = 599;
+// The far space layer, repeating every SpaceLayerPeriod rows down the tile.
 void PaintMore(cairo_t* cr, const Tile& t);
 void PaintMore1(cairo_t* cr, const Tile& t);
 void PaintMore2(cairo_t* cr, const Tile& t);

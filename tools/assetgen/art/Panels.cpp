@@ -57,3 +57,12 @@ void LampSocket(cairo_t* cr, double x, double y) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
+
+void CreditsStrip(cairo_t* cr, const Box& r) {
+    RoundedRect(cr, r.X, r.Y, r.W, r.H, 5);
+    SetColor(cr, 0x010205, 0.92);
+    cairo_fill_preserve(cr);
+    SetColor(cr, EdgeCyan, 0.3);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
