@@ -15,8 +15,11 @@ shift || true
 bash scripts/setup.sh
 
 build=build-fuzz
+# A new build folder is made for Ninja (one configured earlier keeps its generator); lld links the
+# instrumented targets a few times faster than the default linker.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARNIX_FUZZ=ON \
-  -DZARNIX_WARNINGS_AS_ERRORS="${ZARNIX_WARNINGS_AS_ERRORS:-OFF}" \
+  -DZARNIX_WARNINGS_AS_ERRORS="${ZARNIX_WARNINGS_AS_ERRORS:-OFF}" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld \
   -DZARNIX_BUILD_TESTS=OFF -DZARNIX_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zarnix_fuzz
 

@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# A new build folder is made for Ninja, which starts fewer processes per step than make; one configured
+# earlier keeps its generator.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZARNIX_WARNINGS_AS_ERRORS="${ZARNIX_WARNINGS_AS_ERRORS:-OFF}"
 cmake --build build -j"$(nproc)"

@@ -20,8 +20,10 @@ public:
                  std::to_string(::getpid()) + "-" + std::to_string(NextNumber()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
-        std::filesystem::create_directory_symlink(ZARNIX_RUNTIME_DIR "/Data", m_dir / "Data");
-        std::filesystem::create_directory_symlink(ZARNIX_RUNTIME_DIR "/Sounds", m_dir / "Sounds");
+        std::filesystem::create_directory_symlink(std::filesystem::path(ZARNIX_RUNTIME_DIR) / "Data",
+                                                  m_dir / "Data");
+        std::filesystem::create_directory_symlink(std::filesystem::path(ZARNIX_RUNTIME_DIR) / "Sounds",
+                                                  m_dir / "Sounds");
         m_previous = std::filesystem::current_path();
         std::filesystem::current_path(m_dir);
     }

@@ -25,7 +25,7 @@ void SoundsWithout(const TestGameFolder& folder, const std::set<std::string>& mi
     const fs::path sounds = folder.Path() / "Sounds";
     fs::remove(sounds);
     fs::create_directory(sounds);
-    for (const fs::directory_entry& file : fs::directory_iterator(ZARNIX_RUNTIME_DIR "/Sounds")) {
+    for (const fs::directory_entry& file : fs::directory_iterator(fs::path(ZARNIX_RUNTIME_DIR) / "Sounds")) {
         if (!missing.count(file.path().filename().string()))
             fs::create_symlink(file.path(), sounds / file.path().filename());
     }

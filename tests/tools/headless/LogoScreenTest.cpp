@@ -25,7 +25,8 @@ public:
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "Data");
         // The game's generated sounds and music, as the build lays them beside the game.
-        std::filesystem::create_directory_symlink(ZARNIX_RUNTIME_DIR "/Sounds", m_dir / "Sounds");
+        std::filesystem::create_directory_symlink(std::filesystem::path(ZARNIX_RUNTIME_DIR) / "Sounds",
+                                                  m_dir / "Sounds");
         if (withData) {
             TPixelImage logo{360, 260, std::vector<uint32_t>(360 * 260, kLogoColor)};
             TOilItemData item;
