@@ -3,8 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/enemies/EnemyBulletType.hpp"
 #include "game/enemies/TFortPula.hpp"
 #include "game/player/ExplosionAt.hpp"
+#include "game/player/ShipDamage.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/WeaponDamage.hpp"
 #include "game/shell/GameGlobals.hpp"
@@ -29,7 +31,7 @@ void FireStationCannon(const TSprite& cannon) {
     const double a = cannon.Angle;
     // Bullet headings count counter-clockwise, the cannon's aim clockwise on screen.
     new TFortPula(cannon.Engine(), cannon.X() + 11 + 30 * std::cos(Radians(a)),
-                  cannon.Y() - 5 + 30 * std::sin(Radians(a)), -a, 2, 0);
+                  cannon.Y() - 5 + 30 * std::sin(Radians(a)), -a, 2, EnemyBulletType::Plain);
 }
 
 int StationHitDamage() {
@@ -42,7 +44,7 @@ void CrashIntoStationCore(const TSprite& core, bool* crashed, int hitX, int hitY
         return;
     *crashed = true;
     ExplosionAt(0, core.X() + hitX, core.Y() + hitY);
-    player->TakeDamage(30);
+    player->TakeDamage(ShipDamage::GroundCrash);
     Game.Blinking = true;
     player->BlinkFrames = 1;
 }

@@ -13,6 +13,7 @@
 #include "game/enemies/TStation.hpp"
 #include "game/player/DropPrize.hpp"
 #include "game/player/ExplosionAt.hpp"
+#include "game/player/ShipDamage.hpp"
 #include "game/player/TBombShleif.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/TPlayerPula.hpp"
@@ -134,7 +135,7 @@ void TBomb::OnCollision(TSprite& other, int, int) {
             return;
         ExplosionAt(explosion, centreX, centreY);
         DropPrize(centreX - 15, centreY - 10, StartY);
-        player->TakeDamage(10);
+        player->TakeDamage(ShipDamage::BombHit);
         End();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/Core/Random.hpp"
 #include "game/enemies/Formations.hpp"
+#include "game/enemies/MovementKind.hpp"
 #include "game/enemies/MovementRoll.hpp"
 #include "game/enemies/TEnemyShip.hpp"
 #include "game/player/TPlayer.hpp"
@@ -72,35 +73,35 @@ void TEnemySeries::FillShipParams(int kind, int x0, TKindList& kinds) {
     double amp = 0;
     double depth = 0;
     switch (kind) {
-        case 0:
+        case MovementKind::Straight:
             speedX = drift(13);
             break;
-        case 1:
+        case MovementKind::SineWeave:
             speedX = drift(5);
             amp = Random(20) / 10.0;
             break;
-        case 2:
+        case MovementKind::FadingSwerve:
             speedX = drift(5);
             amp = Random(30) / 10.0;
             break;
-        case 3:
+        case MovementKind::BrakeAndDive:
             speedX = drift(5);
             break;
-        case 5:
+        case MovementKind::Strafe:
             speedX = (Random(15) + 5) / 10.0;
             depth = Random(200);
             break;
-        case 6:
+        case MovementKind::PickBelowDepth:
             speedX = drift(10);
             break;
-        case 7:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
+        case MovementKind::Jitter:
+        case MovementKind::BandWalk:
+        case MovementKind::StrafeAndDodge:
+        case MovementKind::BobAndDodge:
+        case MovementKind::BandWalkAndDodge:
             speedX = (Random(15) + 5) / 10.0;
             break;
-        case 8:
+        case MovementKind::Follow:
             speedX = (Random(10) + 2) / 10.0;
             break;
         default:
@@ -113,70 +114,70 @@ void TEnemySeries::FillShipParams(int kind, int x0, TKindList& kinds) {
         kinds[static_cast<size_t>(slot)] = kind;
         p.SpeedY = speedY;
         switch (kind) {
-            case 0:
+            case MovementKind::Straight:
                 p.SpeedX = speedX;
                 p.Range = 400;
                 p.Depth = 300;
                 break;
-            case 1:
+            case MovementKind::SineWeave:
                 p.SpeedX = speedX;
                 p.Amp = amp;
                 p.Range = 400;
                 p.Depth = 300;
                 p.Dir = Random(20) > 10;
                 break;
-            case 2:
+            case MovementKind::FadingSwerve:
                 p.SpeedX = speedX;
                 p.Amp = amp;
                 p.Range = 400;
                 p.Depth = Random(300);
                 p.Dir = Random(20) > 10;
                 break;
-            case 3:
+            case MovementKind::BrakeAndDive:
                 p.SpeedX = speedX;
                 p.Range = 400;
                 p.Depth = Random(200);
                 p.Dir = Random(20) > 10;
                 p.Amp = Random(20) / 10.0;
                 break;
-            case 4:
+            case MovementKind::StrafeThenLeave:
                 p.SpeedX = (Random(6) + 2) / 10.0;
                 p.Depth = Random(300);
                 p.Range = Random(200) + 200;
                 p.Dir = dirSide;
                 p.Amp = 0;
                 break;
-            case 5:
+            case MovementKind::Strafe:
                 p.SpeedX = speedX;
                 p.Depth = depth;
                 p.Range = Random(200) + 200;
                 p.Dir = dirSide;
                 p.Amp = 0;
                 break;
-            case 6:
+            case MovementKind::PickBelowDepth:
                 // Dir is left as the slot had it: the kind the ship turns into later reads it.
                 p.SpeedX = speedX;
                 p.Range = 400;
                 p.Depth = Random(250);
                 break;
-            case 7:
-            case 9:
-            case 12:
+            case MovementKind::Jitter:
+            case MovementKind::BandWalk:
+            case MovementKind::BandWalkAndDodge:
                 p.SpeedX = speedX;
-                p.Depth = Random(kind == 7 ? 200 : 100);
+                p.Depth = Random(kind == MovementKind::Jitter ? 200 : 100);
                 p.Amp = Random(10) / 10.0 + 0.5;
                 p.Range = Random(200) + 100;
                 p.Dir = dirSide;
                 break;
-            case 8:
+            case MovementKind::Follow:
                 p.SpeedX = speedX;
                 p.Depth = Random(300);
                 p.Range = Random(200) + 200;
                 p.Dir = dirSide;
                 p.Amp = 0;
                 break;
-            case 10:
-            case 11:
+            case MovementKind::StrafeAndDodge:
+            case MovementKind::BobAndDodge:
                 p.SpeedX = speedX;
                 p.Depth = Random(70);
                 p.Range = Random(100) + 20;

@@ -1,10 +1,14 @@
 #include "game/enemies/TEnemyShip.hpp"
 
 #include "engine/Core/Random.hpp"
+#include "game/enemies/EnemyBulletType.hpp"
+#include "game/enemies/EnemyShipType.hpp"
+#include "game/enemies/MovementKind.hpp"
 #include "game/enemies/TEnemySeries.hpp"
 #include "game/enemies/TFortPula.hpp"
 #include "game/feedback/PlayCues.hpp"
 #include "game/player/ExplosionAt.hpp"
+#include "game/player/ShipDamage.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/TPlayerPula.hpp"
 #include "game/player/TPlayerShield.hpp"
@@ -24,7 +28,8 @@ struct TShipType {
     int ScoreValue;
 };
 
-// The picture and the sprite name differ on purpose for types 0, 1 and 3.
+// By EnemyShipType. The picture and the sprite name differ on purpose for the twin, aimed and heavy
+// twin guns.
 constexpr TShipType kShipTypes[] = {
     {"enemyship4", "enemyship1", 10, 50},
     {"enemyship1", "enemyship2", 30, 100},
@@ -36,7 +41,7 @@ constexpr TShipType kShipTypes[] = {
 constexpr double kBulletSpeed = 2;
 
 bool IsDodger(int movement) {
-    return movement >= 10 && movement <= 12;
+    return movement >= MovementKind::StrafeAndDodge && movement <= MovementKind::BandWalkAndDodge;
 }
 
 }  // namespace
@@ -67,24 +72,24 @@ TEnemyShip::TEnemyShip(TVeltoSprite& engine, double centreX, double centreY, int
     Movement = movement;
     Started = false;
 
-    if (shipType >= 0 && shipType <= 3) {
+    if (shipType >= EnemyShipType::TwinGun && shipType <= EnemyShipType::HeavyTwinGun) {
         const TShipType& type = kShipTypes[shipType];
         SetSpriteImage(*this, type.Image);
         SetName(type.Name);
         HP = type.HP;
         ScoreValue = type.ScoreValue;
-        if (shipType == 1)
+        if (shipType == EnemyShipType::AimedGun)
             AimSector = 1;
-        if (shipType >= 2)
+        if (shipType >= EnemyShipType::SpreadGun)
             AimSector = 0;
     }
 
     // The sensor starts around the ship's default corner (0, 0); the first Behave centres it.
     if (IsDodger(movement))
         ScanArea = new TScanArea(engine, X() + Width() / 2.0, Y() + Height() / 2.0, 0);
-    if (movement == 9 || movement == 12)
+    if (movement == MovementKind::BandWalk || movement == MovementKind::BandWalkAndDodge)
         Phase = Random(200) + 1;
-    if (movement == 7)
+    if (movement == MovementKind::Jitter)
         Phase = Random(100) + 1;
 
     SetX(static_cast<float>(centreX - Width() / 2.0));
@@ -118,7 +123,7 @@ void TEnemyShip::OnCollision(TSprite& other, int hitX, int hitY) {
         // Ramming scores double and always destroys the ship.
         Game.Score = Game.Score + 2 * ScoreValue;
         CuePoints(X() + Width() / 2.0, Y() + Height() / 2.0, 2 * ScoreValue);
-        player->TakeDamage(30);
+        player->TakeDamage(ShipDamage::EnemyRam);
         TakeDamage(100);
         ExplosionAt(0, X() + hitX, Y() + hitY);
         return;
@@ -169,18 +174,20 @@ void TEnemyShip::Fire() {
     const double h = Height();
     TVeltoSprite& engine = Engine();
     switch (ShipType) {
-        case 0:
+        case EnemyShipType::TwinGun:
             // Twin gun, left and right in turn.
             PlayGameSound("enemyshot", X() + w / 2);
             if (GunToggle) {
-                new TFortPula(engine, X() + w / 2 - 20, Y() + h - 10, -95, kBulletSpeed, 0);
+                new TFortPula(engine, X() + w / 2 - 20, Y() + h - 10, -95, kBulletSpeed,
+                              EnemyBulletType::Plain);
                 GunToggle = false;
             } else {
-                new TFortPula(engine, X() + w / 2 + 10, Y() + h - 10, -85, kBulletSpeed, 0);
+                new TFortPula(engine, X() + w / 2 + 10, Y() + h - 10, -85, kBulletSpeed,
+                              EnemyBulletType::Plain);
                 GunToggle = true;
             }
             break;
-        case 1: {
+        case EnemyShipType::AimedGun: {
             // Aimed single shot; straight above the player it keeps its last sector.
             PlayGameSound("enemyshot", X() + w / 2);
             const double d = Game.Player ? X() - Game.Player->X() : 0;
@@ -195,36 +202,39 @@ void TEnemyShip::Fire() {
             const double y = Y() + h - 25;
             switch (AimSector) {
                 case 0:
-                    new TFortPula(engine, X() + w / 2 + 25, y, -60, kBulletSpeed, 1);
+                    new TFortPula(engine, X() + w / 2 + 25, y, -60, kBulletSpeed, EnemyBulletType::Strong);
                     break;
                 case 1:
-                    new TFortPula(engine, X() + w / 2 + 25, y, -75, kBulletSpeed, 0);
+                    new TFortPula(engine, X() + w / 2 + 25, y, -75, kBulletSpeed, EnemyBulletType::Plain);
                     break;
                 case 2:
-                    new TFortPula(engine, X() + w / 2 - 25, y, -105, kBulletSpeed, 0);
+                    new TFortPula(engine, X() + w / 2 - 25, y, -105, kBulletSpeed, EnemyBulletType::Plain);
                     break;
                 case 3:
-                    new TFortPula(engine, X() + w / 2 - 25, y, -120, kBulletSpeed, 1);
+                    new TFortPula(engine, X() + w / 2 - 25, y, -120, kBulletSpeed, EnemyBulletType::Strong);
                     break;
                 default:
                     break;
             }
             break;
         }
-        case 2:
+        case EnemyShipType::SpreadGun:
             // Three-shot spread.
             PlayGameSound("enemyshot", X() + w / 2);
             for (double heading : {-70.0, -90.0, -110.0})
-                new TFortPula(engine, X() + w / 2, Y() + h - 25, heading, kBulletSpeed, 1);
+                new TFortPula(engine, X() + w / 2, Y() + h - 25, heading, kBulletSpeed,
+                              EnemyBulletType::Strong);
             break;
-        case 3:
+        case EnemyShipType::HeavyTwinGun:
             // Heavy twin gun with blinking shells.
             PlayGameSound("shot2", X() + w / 2);
             if (GunToggle) {
-                new TFortPula(engine, X() + w / 2 - 30, Y() + h - 35, -93, kBulletSpeed, 2);
+                new TFortPula(engine, X() + w / 2 - 30, Y() + h - 35, -93, kBulletSpeed,
+                              EnemyBulletType::Blinking);
                 GunToggle = false;
             } else {
-                new TFortPula(engine, X() + w / 2 + 50, Y() + h - 35, -87, kBulletSpeed, 2);
+                new TFortPula(engine, X() + w / 2 + 50, Y() + h - 35, -87, kBulletSpeed,
+                              EnemyBulletType::Blinking);
                 GunToggle = true;
             }
             break;

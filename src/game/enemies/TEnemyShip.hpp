@@ -4,11 +4,11 @@
 
 class TScanArea;
 
-// An enemy ship of a formation sent by the enemy series. Its type (0 .. 3) picks the picture, hit
-// points, score and gun; its level (0 .. 4) the picture's tile and how long it waits between shots;
-// its movement kind (0 .. 12) how it flies (see Behave). It lives until TakeDamage kills it: by the
-// player's bullets, a ramming, the shield, or leaving the bottom edge; each death counts the ship out
-// of the series' ShipCount once.
+// An enemy ship of a formation sent by the enemy series. Its type (EnemyShipType) picks the picture,
+// hit points, score and gun; its level (0 .. 4) the picture's tile and how long it waits between
+// shots; its movement kind (MovementKind) how it flies (see Behave). It lives until TakeDamage kills it: by
+// the player's bullets, a ramming, the shield, or leaving the bottom edge; each death counts the ship out of
+// the series' ShipCount once.
 class TEnemyShip : public TSprite {
 public:
     // centreX, centreY: where the ship's centre starts. The movement parameters are copied from

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/Core/Random.hpp"
+#include "game/enemies/MovementKind.hpp"
 #include "game/enemies/TEnemyShip.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/TScanArea.hpp"
@@ -33,12 +34,12 @@ void TEnemyShip::Drift(double scrollDX) {
 void TEnemyShip::Behave() {
     const double scrollDX = WorldScroll().DX;
     switch (Movement) {
-        case 0:
+        case MovementKind::Straight:
             // Straight descent with drift.
             ShiftY(SpeedY);
             Drift(scrollDX);
             break;
-        case 1:
+        case MovementKind::SineWeave:
             // Sine weave of 360 frames, which starts when the ship comes on screen.
             if (Y() > 0)
                 Phase = Phase + 1;
@@ -46,7 +47,7 @@ void TEnemyShip::Behave() {
             Drift(scrollDX);
             ShiftByDir(Amp * std::sin(Phase * std::numbers::pi / 180.0));
             break;
-        case 2:
+        case MovementKind::FadingSwerve:
             // A swerve below Depth that fades out; its whole sideways travel approaches 50 x Amp.
             if (Y() > Depth)
                 Phase = Phase + 1;
@@ -57,7 +58,7 @@ void TEnemyShip::Behave() {
                 ShiftByDir(Amp / (std::numbers::pi * (t * t + 1)));
             }
             break;
-        case 3:
+        case MovementKind::BrakeAndDive:
             // Below Depth the ship brakes and climbs while t < 0, then dives ever faster.
             if (Started)
                 Phase = Phase + 1;
@@ -71,7 +72,7 @@ void TEnemyShip::Behave() {
                 ShiftByDir(0.2);
             }
             break;
-        case 4:
+        case MovementKind::StrafeThenLeave:
             // Strafe at Depth until Amp has run past Range, then go on down at twice the sideways speed.
             if (Y() > Depth)
                 Started = true;
@@ -97,7 +98,7 @@ void TEnemyShip::Behave() {
                 }
             }
             break;
-        case 5:
+        case MovementKind::Strafe:
             // Strafe at its depth for ever.
             if (Y() > Depth + DepthOffset) {
                 Started = true;
@@ -114,21 +115,21 @@ void TEnemyShip::Behave() {
                 Amp = Amp + SpeedX;
             }
             break;
-        case 6:
+        case MovementKind::PickBelowDepth:
             // Descend, then become one of the kinds 1 .. 5 from the next frame on. Dir stays what the
             // slot held when the ship was made.
             ShiftY(SpeedY);
             Drift(scrollDX);
             if (Y() > Depth) {
                 Movement = Random(5) + 1;
-                if (Movement < 4) {
+                if (Movement <= MovementKind::BrakeAndDive) {
                     Amp = Random(20) / 10.0;
                 } else {
                     Amp = Random(200) + 200;
                 }
             }
             break;
-        case 7:
+        case MovementKind::Jitter:
             // Stop at the depth and jitter sideways.
             ShiftX(scrollDX);
             ShiftY(SpeedY);
@@ -150,7 +151,7 @@ void TEnemyShip::Behave() {
             }
             NextWalkTurn(100, 2);
             break;
-        case 8:
+        case MovementKind::Follow:
             // Stop at the depth and follow the player's centre.
             if (Y() > Depth) {
                 Started = true;
@@ -167,7 +168,7 @@ void TEnemyShip::Behave() {
                     ShiftX(-SpeedX);
             }
             break;
-        case 9:
+        case MovementKind::BandWalk:
             // Random walk in the band Range pixels deep below Depth.
             ShiftX(scrollDX);
             BandRule();
@@ -179,15 +180,15 @@ void TEnemyShip::Behave() {
             RandomWalkStep();
             NextWalkTurn(200, 4);
             break;
-        case 10:
+        case MovementKind::StrafeAndDodge:
             // Stop at the depth, strafe and dodge.
             StrafeAndDodge(scrollDX, true);
             break;
-        case 11:
+        case MovementKind::BobAndDodge:
             // Bob in the band below the depth, strafe and dodge.
             StrafeAndDodge(scrollDX, false);
             break;
-        case 12:
+        case MovementKind::BandWalkAndDodge:
             // Random walk in the band, thrown back harder from the sides, and dodge.
             CentreSensor();
             ShiftX(scrollDX);

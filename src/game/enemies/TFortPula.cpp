@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "game/enemies/BulletTargets.hpp"
+#include "game/enemies/EnemyBulletType.hpp"
 #include "game/player/ExplosionAt.hpp"
+#include "game/player/ShipDamage.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/TPlayerShield.hpp"
 #include "game/player/WorldScroll.hpp"
@@ -15,17 +17,17 @@ namespace {
 
 struct TFortPulaType {
     const char* Image;
-    int Damage;
 };
 
+// By EnemyBulletType; what each does to the ship is in ShipDamage.
 constexpr TFortPulaType kTypes[] = {
-    {"enemyshot1", 5},
-    {"enemyshot2", 7},
-    {"enemyshot3", 12},
+    {"enemyshot1"},
+    {"enemyshot2"},
+    {"enemyshot3"},
 };
 
 const TFortPulaType* TypeData(int bulletType) {
-    if (bulletType < 0 || bulletType > 2)
+    if (bulletType < EnemyBulletType::Plain || bulletType > EnemyBulletType::Blinking)
         return nullptr;
     return &kTypes[bulletType];
 }
@@ -56,7 +58,7 @@ TFortPula::TFortPula(TVeltoSprite& engine, double x, double y, double heading, d
 }
 
 void TFortPula::Move(float) {
-    if (BulletType == 2) {
+    if (BulletType == EnemyBulletType::Blinking) {
         BlinkCounter = BlinkCounter + 1;
         if (BlinkCounter % 10 == 0)
             SetFrame(Frame() == 0 ? 1 : 0);
@@ -78,8 +80,9 @@ void TFortPula::OnCollision(TSprite& other, int hitX, int hitY) {
     }
     if (auto* player = dynamic_cast<TPlayer*>(&other); player && !Game.Blinking) {
         ExplosionAt(1, X() + hitX, Y() + hitY);
-        if (const TFortPulaType* data = TypeData(BulletType))
-            player->TakeDamage(data->Damage);
+        // A number that is no bullet type does no damage, and the ship is not hit at all.
+        if (TypeData(BulletType))
+            player->TakeDamage(ShipDamage::EnemyBullet(BulletType));
         Kill();
     }
     if (dynamic_cast<TPlayerShield*>(&other)) {

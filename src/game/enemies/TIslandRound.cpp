@@ -4,6 +4,7 @@
 #include "game/enemies/TIslandPushka.hpp"
 #include "game/enemies/TLastWall.hpp"
 #include "game/player/ExplosionAt.hpp"
+#include "game/player/ShipDamage.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/WorldScroll.hpp"
 #include "game/shell/GameAssets.hpp"
@@ -40,7 +41,7 @@ void TIslandRound::OnCollision(TSprite& other, int hitX, int hitY) {
         if (plate && !plate->Crashed) {
             plate->Crashed = true;
             ExplosionAt(0, X() + hitX, Y() + hitY);
-            player->TakeDamage(30);
+            player->TakeDamage(ShipDamage::GroundCrash);
             Game.Blinking = true;
             player->BlinkFrames = 1;
         }

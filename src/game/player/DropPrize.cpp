@@ -8,21 +8,22 @@
 
 // Out of 800 rolls: 51 double guns, 50 each of heavy gun, shield, rapid gun and heart, one extra life,
 // and 548 coins of three looks.
-int RollPrizeKind() {
+PrizeKind::TPrizeKind RollPrizeKind() {
     const int e = Random(800);
     if (e <= 50)
-        return 1;
+        return PrizeKind::DoubleGun;
     if (e <= 100)
-        return 2;
+        return PrizeKind::HeavyGun;
     if (e <= 150)
-        return 3;
+        return PrizeKind::Shield;
     if (e <= 200)
-        return 4;
+        return PrizeKind::RapidGun;
     if (e <= 250)
-        return 5;
+        return PrizeKind::Heart;
     if (e == 251)
-        return 6;
-    return 7 + Random(3);
+        return PrizeKind::ExtraLife;
+    // The coin's look is the only thing the second roll picks.
+    return static_cast<PrizeKind::TPrizeKind>(PrizeKind::Money1 + Random(3));
 }
 
 void DropPrize(double x, double y, double extra) {

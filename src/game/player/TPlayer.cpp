@@ -4,6 +4,7 @@
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "game/enemies/StationFactory.hpp"
 #include "game/feedback/PlayCues.hpp"
+#include "game/player/PlayerBulletKind.hpp"
 #include "game/player/PrizeSlots.hpp"
 #include "game/player/TBlood.hpp"
 #include "game/player/TPlayerGun.hpp"
@@ -226,9 +227,9 @@ void TPlayer::Fire() {
         case WeaponLevel::Basic:
             PlayGameSound("shot", X() + Width() / 2);
             if (Game.FireSide) {
-                ShootWithFlash(10, 20, 1, true);
+                ShootWithFlash(10, 20, PlayerBulletKind::Light, true);
             } else {
-                ShootWithFlash(100, 20, 1, false);
+                ShootWithFlash(100, 20, PlayerBulletKind::Light, false);
             }
             Game.FireSide = !Game.FireSide;
             break;
@@ -236,17 +237,17 @@ void TPlayer::Fire() {
             PlayGameSound("shot", X() + Width() / 2);
             PlayGameSound("shot", X() + Width() / 2);
             // Both muzzles at once, the right bullet first.
-            ShootWithFlash(100, 20, 1, true);
-            ShootWithFlash(10, 20, 1, false);
+            ShootWithFlash(100, 20, PlayerBulletKind::Light, true);
+            ShootWithFlash(10, 20, PlayerBulletKind::Light, false);
             break;
         case WeaponLevel::HeavyGun:
             PlayGameSound("shot2", X() + Width() / 2);
-            new TPlayerPula(Engine(), X() + 47, Y() + 50, 3, 0);
+            new TPlayerPula(Engine(), X() + 47, Y() + 50, PlayerBulletKind::Heavy, 0);
             Game.FireSide = !Game.FireSide;
             break;
         default:
             PlayGameSound("shot3", X() + Width() / 2);
-            new TPlayerPula(Engine(), X() + (Game.FireSide ? 40 : 76), Y() - 10, 2, 0);
+            new TPlayerPula(Engine(), X() + (Game.FireSide ? 40 : 76), Y() - 10, PlayerBulletKind::Rapid, 0);
             Game.FireSide = !Game.FireSide;
             break;
     }

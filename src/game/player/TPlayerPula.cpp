@@ -5,12 +5,13 @@
 
 #include "game/enemies/BulletTargets.hpp"
 #include "game/player/ExplosionAt.hpp"
+#include "game/player/PlayerBulletKind.hpp"
 #include "game/player/WorldScroll.hpp"
 #include "game/shell/GameAssets.hpp"
 
 namespace {
 
-// Picture, speed and the explosion a hit makes, by kind.
+// Picture, speed and the explosion a hit makes, by PlayerBulletKind.
 struct TBulletKind {
     const char* Image;
     double Speed;
@@ -24,9 +25,9 @@ constexpr TBulletKind kKinds[] = {
 };
 
 const TBulletKind* KindData(int kind) {
-    if (kind < 1 || kind > 3)
+    if (kind < PlayerBulletKind::Light || kind > PlayerBulletKind::Heavy)
         return nullptr;
-    return &kKinds[kind - 1];
+    return &kKinds[kind - PlayerBulletKind::Light];
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ TPlayerPula::TPlayerPula(TVeltoSprite& engine, double x, double y, int kind, dou
 
 void TPlayerPula::Move(float) {
     // The heavy gun's plasma flickers between its two frames; the first move already shows frame 1.
-    if (Kind == 3) {
+    if (Kind == PlayerBulletKind::Heavy) {
         if (m_counter % 10 == 0) {
             SetFrame(Frame() == 1 ? 0 : 1);
             m_counter = 0;

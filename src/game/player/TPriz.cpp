@@ -6,6 +6,7 @@
 #include "engine/Core/Random.hpp"
 #include "game/enemies/PrizeEnders.hpp"
 #include "game/feedback/PlayCues.hpp"
+#include "game/player/PrizeKind.hpp"
 #include "game/player/PrizeSlots.hpp"
 #include "game/player/TPlayer.hpp"
 #include "game/player/TPlayerGun.hpp"
@@ -18,13 +19,13 @@ namespace {
 
 struct TPrizKind {
     const char* Image;
-    // What the prize does is decided by its name; the three coins share one.
+    // The sprite's name; the three coins share one.
     const char* Name;
     int LastFrame;
     int FramePeriod;
 };
 
-// By kind 1 .. 9.
+// By PrizeKind, from DoubleGun (1) on.
 constexpr std::array<TPrizKind, 9> kKinds{{
     {"priz1", "priz1", 8, 12},
     {"priz2", "priz2", 8, 12},
@@ -60,8 +61,9 @@ void StepPrizeAnimation(TSprite& prize, int& counter, int lastFrame, int period)
 }
 
 TPriz::TPriz(TVeltoSprite& engine, double x, double y, double, int kind) : TSprite(engine) {
-    assert(kind >= 1 && kind <= static_cast<int>(kKinds.size()));
-    const TPrizKind& k = kKinds[static_cast<size_t>(kind - 1)];
+    assert(kind >= PrizeKind::DoubleGun && kind <= PrizeKind::Money3);
+    const TPrizKind& k = kKinds[static_cast<size_t>(kind - PrizeKind::DoubleGun)];
+    Kind = kind;
     SetFrame(0);
     SetSpriteImage(*this, k.Image);
     SetName(k.Name);
@@ -95,39 +97,49 @@ void TPriz::OnCollision(TSprite& other, int, int) {
 
 void TPriz::TakeEffect() {
     TPlayer* ship = Game.Player;
-    const std::string& name = Name();
     const double x = X() + Width() / 2.0, y = Y() + Height() / 2.0;
-    if (name == "priz1") {
-        TakeWeapon(WeaponLevel::DoubleGun, 0, 1);
-        CuePrize(x, y, "DOUBLE GUN");
-    } else if (name == "priz2") {
-        TakeWeapon(WeaponLevel::HeavyGun, 2, 2);
-        CuePrize(x, y, "HEAVY GUN");
-    } else if (name == "priz3") {
-        TakeWeapon(WeaponLevel::RapidGun, 1, 3);
-        CuePrize(x, y, "RAPID GUN");
-    } else if (name == "heart") {
-        if (ship)
-            ship->Heal(30);
-        CuePrize(x, y, "HEALTH +30");
-    } else if (name == "prizlife") {
-        Game.Lives = Game.Lives + 1;
-        CuePrize(x, y, "EXTRA LIFE");
-    } else if (name == "money") {
-        const int money = Random(70);
-        Game.Score = Game.Score + money;
-        CuePoints(x, y, money);
-    } else if (name == "prizshield") {
-        CuePrize(x, y, "SHIELD");
-        // Taken while the shield is up, it only lengthens it.
-        if (ship) {
-            if (ship->Shield) {
-                ship->Shield->Visible = true;
-                ship->Shield->Collidable = true;
-            }
-            ship->Collidable = false;
+    switch (static_cast<PrizeKind::TPrizeKind>(Kind)) {
+        case PrizeKind::DoubleGun:
+            TakeWeapon(WeaponLevel::DoubleGun, 0, 1);
+            CuePrize(x, y, "DOUBLE GUN");
+            break;
+        case PrizeKind::HeavyGun:
+            TakeWeapon(WeaponLevel::HeavyGun, 2, 2);
+            CuePrize(x, y, "HEAVY GUN");
+            break;
+        case PrizeKind::RapidGun:
+            TakeWeapon(WeaponLevel::RapidGun, 1, 3);
+            CuePrize(x, y, "RAPID GUN");
+            break;
+        case PrizeKind::Heart:
+            if (ship)
+                ship->Heal(30);
+            CuePrize(x, y, "HEALTH +30");
+            break;
+        case PrizeKind::ExtraLife:
+            Game.Lives = Game.Lives + 1;
+            CuePrize(x, y, "EXTRA LIFE");
+            break;
+        case PrizeKind::Money1:
+        case PrizeKind::Money2:
+        case PrizeKind::Money3: {
+            const int money = Random(70);
+            Game.Score = Game.Score + money;
+            CuePoints(x, y, money);
+            break;
         }
-        Game.ShieldOn = true;
-        Game.ShieldTime = Game.ShieldTime + 100;
+        case PrizeKind::Shield:
+            CuePrize(x, y, "SHIELD");
+            // Taken while the shield is up, it only lengthens it.
+            if (ship) {
+                if (ship->Shield) {
+                    ship->Shield->Visible = true;
+                    ship->Shield->Collidable = true;
+                }
+                ship->Collidable = false;
+            }
+            Game.ShieldOn = true;
+            Game.ShieldTime = Game.ShieldTime + 100;
+            break;
     }
 }

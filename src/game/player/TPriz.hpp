@@ -8,13 +8,15 @@
 // centre, or freed with the stage.
 class TPriz : public TSprite {
 public:
-    // Kinds 1 .. 9: double gun, heavy gun, shield, rapid gun, heart, extra life, money (7 .. 9, three
-    // looks). (x, y) is its top-left corner; extra is not used. Game.Form1 must exist.
+    // kind: a PrizeKind (1 .. 9). (x, y) is its top-left corner; extra is not used. Game.Form1 must
+    // exist.
     TPriz(TVeltoSprite& engine, double x, double y, double extra, int kind);
 
     void Move(float delta) override;
     void OnCollision(TSprite& other, int hitX, int hitY) override;
 
+    // What the prize does when taken (PrizeKind).
+    int Kind = 0;
     // The last tile of the loop and the frames each tile shows.
     int LastFrame = 0;
     int FramePeriod = 1;

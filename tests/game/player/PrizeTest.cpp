@@ -74,7 +74,7 @@ TEST(PrizeRoll, EightHundredSeededRollsFollowTheTable) {
             ASSERT_LE(kind, 9);
             ++count[static_cast<size_t>(kind)];
         }
-        const int money = count[7] + count[8] + count[9];
+        const int money = count[PrizeKind::Money1] + count[PrizeKind::Money2] + count[PrizeKind::Money3];
         // Five standard deviations of a binomial count of 800 (p = 548/800: 13.1; p = 1/16: 6.8).
         EXPECT_NEAR(money, 548, 66) << "seed " << 1000 + round;
         for (int kind = 1; kind <= 5; ++kind)
@@ -97,14 +97,14 @@ TEST(PrizeRoll, ACoinDrawsItsLookAfterTheRollAndNothingElseDrawsTwice) {
     std::vector<int> expected;
     for (int i = 0; i < 2000; ++i) {
         const int e = Random(800);
-        const int kind = e <= 50    ? 1
-                         : e <= 100 ? 2
-                         : e <= 150 ? 3
-                         : e <= 200 ? 4
-                         : e <= 250 ? 5
-                         : e == 251 ? 6
+        const int kind = e <= 50    ? PrizeKind::DoubleGun
+                         : e <= 100 ? PrizeKind::HeavyGun
+                         : e <= 150 ? PrizeKind::Shield
+                         : e <= 200 ? PrizeKind::RapidGun
+                         : e <= 250 ? PrizeKind::Heart
+                         : e == 251 ? PrizeKind::ExtraLife
                                     : 0;
-        expected.push_back(kind != 0 ? kind : 7 + Random(3));
+        expected.push_back(kind != 0 ? kind : PrizeKind::Money1 + Random(3));
     }
     RandomSeed(42);
     for (size_t i = 0; i < expected.size(); ++i)
@@ -162,6 +162,18 @@ TEST_F(PrizeTest, APrizeBelowTheScreenIsKeptThoughNoOneCanReachIt) {
     Step(300);
     EXPECT_FALSE(prize->Dead());
     EXPECT_GT(prize->Y(), 700);
+}
+
+// The sprite's name is only its look's; what the prize does goes by its kind.
+TEST_F(PrizeTest, TheEffectGoesByTheKindWhateverTheSpriteIsCalled) {
+    TPriz* prize = PrizeOnShip(PrizeKind::ExtraLife);
+    prize->SetName("money");
+    const int lives = Game.Lives;
+    const int score = Game.Score;
+    Step();
+    EXPECT_TRUE(prize->Dead());
+    EXPECT_EQ(Game.Lives, lives + 1);
+    EXPECT_EQ(Game.Score, score);
 }
 
 class PickupTest : public PrizeTest, public ::testing::WithParamInterface<PickupCase> {};
