@@ -9,11 +9,29 @@
 #include "TMemoryHttpStream.hpp"
 #include "TSocketHttpStream.hpp"
 
+namespace {
+
+// The connection the calling worker thread is serving, for ExtendCurrentRequest.
+thread_local TSocketHttpStream* CurrentStream = nullptr;
+thread_local bool CloseRequested = false;
+
+}  // namespace
+
+void TGuardedHttpServer::ExtendCurrentRequest(std::size_t extraBytes, std::chrono::milliseconds readTimeout) {
+    if (CurrentStream)
+        CurrentStream->ExtendRequest(extraBytes, readTimeout);
+}
+
+void TGuardedHttpServer::CloseAfterCurrentRequest() {
+    CloseRequested = true;
+}
+
 std::string TGuardedHttpServer::ServeBytes(std::string_view incoming, const std::string& peer) {
     TMemoryHttpStream stream(incoming, peer);
     for (int left = m_rules.RequestsPerConnection; left > 0 && stream.HasUnread(); --left) {
         bool closed = false;
-        if (!process_request(stream, left == 1, closed, nullptr) || closed)
+        CloseRequested = false;
+        if (!process_request(stream, left == 1, closed, nullptr) || closed || CloseRequested)
             break;
     }
     return stream.Written();
@@ -42,8 +60,11 @@ bool TGuardedHttpServer::ServeConnection(TSocketHttpStream& stream) {
             break;
         stream.StartRequest(m_rules.RequestTimeout, m_rules.MaxRequestBytes, m_rules.WriteTimeout);
         bool closed = false;
+        CurrentStream = &stream;
+        CloseRequested = false;
         ok = process_request(stream, left == 1, closed, nullptr);
-        if (!ok || closed)
+        CurrentStream = nullptr;
+        if (!ok || closed || CloseRequested)
             break;
     }
     return ok;

@@ -34,6 +34,13 @@ public:
     // would have been sent back.
     std::string ServeBytes(std::string_view incoming, const std::string& peer);
 
+    // From a handler (on the thread serving the request): the request being read may hold extraBytes
+    // more than MaxRequestBytes and take until readTimeout from now. No effect without a socket.
+    static void ExtendCurrentRequest(std::size_t extraBytes, std::chrono::milliseconds readTimeout);
+    // From a handler: the connection closes once the current request is answered (its body was not
+    // read, so what follows on the connection is no request).
+    static void CloseAfterCurrentRequest();
+
 private:
     // The library's step for each accepted connection, on a worker thread; it closes the socket after.
     bool process_and_close_socket(socket_t socket) override;

@@ -3,9 +3,11 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "TGuardedHttpServer.hpp"
 
@@ -76,8 +78,33 @@ void Send(httplib::Response& response, const TServiceReply& reply) {
     } else {
         response.set_header("Cache-Control", "no-store");
     }
+    if (!reply.AttachmentName.empty())
+        response.set_header("Content-Disposition", "attachment; filename=\"" + reply.AttachmentName + "\"");
     response.set_content(reply.Body, reply.ContentType.c_str());
     RequestNote = reply.Note;
+}
+
+// Bodies other than a replay's: nothing the server reads has one, so this only bounds what is skipped.
+constexpr std::size_t MaxOtherBody = 1024;
+
+// The body size the request announces; nullopt when it announces none or an unreadable one.
+std::optional<std::size_t> AnnouncedLength(const httplib::Request& request) {
+    if (!request.has_header("Content-Length") || request.get_header_value_count("Content-Length") != 1)
+        return std::nullopt;
+    const std::string text = request.get_header_value("Content-Length");
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return static_cast<std::size_t>(std::stoull(text));
+}
+
+// Refuses the request before its body is read; the connection closes, as the unread body would
+// otherwise be taken for the next request.
+httplib::Server::HandlerResponse RefuseBody(httplib::Response& response, int status, const char* note) {
+    response.status = status;
+    response.set_header("Connection", "close");
+    TGuardedHttpServer::CloseAfterCurrentRequest();
+    RequestNote = note;
+    return httplib::Server::HandlerResponse::Handled;
 }
 
 }  // namespace
@@ -92,7 +119,8 @@ TScoreHttpServer::TScoreHttpServer(TScoreService& service, THttpOptions options,
     httplib::Server& server = *m_server;
     const int threads = m_options.Threads > 0 ? m_options.Threads : 1;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    server.set_payload_max_length(1024);
+    const std::size_t maxReplay = m_service.Options().MaxReplayBytes;
+    server.set_payload_max_length(std::max(maxReplay, MaxOtherBody));
     // SO_REUSEADDR only: restarts need not wait for old connections, but a second server on the same
     // port fails instead of silently sharing it (the library's default would set SO_REUSEPORT). The
     // socket is remembered so that Bind can lengthen the library's short accept queue.
@@ -102,18 +130,36 @@ TScoreHttpServer::TScoreHttpServer(TScoreService& service, THttpOptions options,
         m_listenSocket = socket;
     });
 
-    server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        RequestStart = TSteady::now();
-        RequestNote.clear();
-        if (request.target.size() > m_options.MaxTargetLength) {
-            response.status = 414;
-            RequestNote = "too-long";
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+    server.set_pre_routing_handler(
+        [this, maxReplay](const httplib::Request& request, httplib::Response& response) {
+            RequestStart = TSteady::now();
+            RequestNote.clear();
+            if (request.target.size() > m_options.MaxTargetLength) {
+                response.status = 414;
+                RequestNote = "too-long";
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            const bool replay = request.method == "POST" && request.path == "/replay";
+            const bool chunked = request.has_header("Transfer-Encoding");
+            const std::optional<std::size_t> length = AnnouncedLength(request);
+            if (replay && (chunked || !length))
+                return RefuseBody(response, 411, "no-length");
+            if (length && *length > (replay ? maxReplay : MaxOtherBody))
+                return RefuseBody(response, 413, "body-too-large");
+            // An accepted replay may exceed the connection's usual request size and time.
+            if (replay)
+                TGuardedHttpServer::ExtendCurrentRequest(*length, m_options.UploadTimeout);
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
     server.Get("/cgi/version.pl", [this](const httplib::Request& request, httplib::Response& response) {
         Send(response, m_service.Handle(ClientAddress(request, m_options.TrustProxy), request.params));
+    });
+    server.Post("/replay", [this](const httplib::Request& request, httplib::Response& response) {
+        Send(response, m_service.UploadReplay(ClientAddress(request, m_options.TrustProxy), request.params,
+                                              request.body));
+    });
+    server.Get("/replay", [this](const httplib::Request& request, httplib::Response& response) {
+        Send(response, m_service.DownloadReplay(request.params));
     });
     server.Get("/zarnix.css", [](const httplib::Request&, httplib::Response& response) {
         Send(response, TScoreService::Stylesheet());

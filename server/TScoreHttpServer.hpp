@@ -33,10 +33,15 @@ struct THttpOptions {
     // From a request's first byte, the whole request must have arrived within this, however steadily
     // it trickles in.
     std::chrono::milliseconds RequestTimeout{3000};
+    // A replay upload whose announced size is accepted may take this long from its head on.
+    std::chrono::milliseconds UploadTimeout{30000};
 };
 
 // The score service on HTTP (cpp-httplib): GET /cgi/version.pl for the game and the world page,
-// GET /zarnix.css, GET / for a small front page; everything else 404. Writes one line per request to
+// POST /replay for the game's replays and GET /replay for their download, GET /zarnix.css, GET / for a
+// small front page; everything else 404. Request bodies are refused by their announced length before
+// they are read: over 1 KiB (a replay: over the service's MaxReplayBytes) with 413, a replay without a
+// Content-Length with 411. Writes one line per request to
 // log: time, client address, request, status, body bytes, milliseconds and what the service did.
 class TScoreHttpServer {
 public:

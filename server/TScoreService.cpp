@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ScoreReportParser.hpp"
+#include "TReplayVerifier.hpp"
 #include "WorldPage.hpp"
 
 namespace {
@@ -32,6 +33,15 @@ const std::string* ValueOf(const TQueryParams& params, const char* key) {
     return it == params.end() ? nullptr : &it->second;
 }
 
+// A decimal number of 1..digits digits; nullopt for anything else (signs, spaces, an empty text).
+std::optional<int64_t> SmallNumber(const TQueryParams& params, const char* key, std::size_t digits) {
+    const std::string* text = ValueOf(params, key);
+    if (CountOf(params, key) != 1 || text->empty() || text->size() > digits ||
+        text->find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(*text);
+}
+
 }  // namespace
 
 TScoreService::TScoreService(IScoreStore& store, TServiceOptions options, TClock clock, TTokenSource tokens)
@@ -40,7 +50,8 @@ TScoreService::TScoreService(IScoreStore& store, TServiceOptions options, TClock
       m_clock(std::move(clock)),
       m_tokens(std::move(tokens)),
       m_reportLimit(options.ReportsPerMinute),
-      m_versionLimit(options.VersionsPerMinute) {}
+      m_versionLimit(options.VersionsPerMinute),
+      m_replayLimit(options.ReplaysPerMinute) {}
 
 int64_t TScoreService::SystemSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -125,9 +136,67 @@ TServiceReply TScoreService::Report(const std::string& address, const TQueryPara
     return Plain(200, "OK", "stored");
 }
 
+TServiceReply TScoreService::UploadReplay(const std::string& address, const TQueryParams& params,
+                                          const std::string& body) {
+    try {
+        const int64_t now = m_clock();
+        if (!m_replayLimit.Allow(address, now))
+            return Plain(429, "", "rate-limited");
+        const std::string* token = ValueOf(params, "token");
+        if (CountOf(params, "token") != 1 || token->empty() ||
+            token->size() > TReportLimits::MaxTokenLength ||
+            token->find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
+                std::string::npos)
+            return BadRequest("token");
+        const std::optional<int64_t> stage = SmallNumber(params, "stage", 6);
+        if (!stage)
+            return BadRequest("stage");
+        if (body.size() > m_options.MaxReplayBytes)
+            return Plain(413, "", "replay-too-large");
+        if (body.empty())
+            return BadRequest("empty-replay");
+        const std::optional<int64_t> scoreId = m_store.AttachReplay(*token, *stage, body);
+        if (!scoreId)
+            return Plain(403, "REFUSED", "refused:replay-token");
+        if (m_replays && !m_replays->Offer(*scoreId)) {
+            m_store.DropReplay(*scoreId);
+            return Plain(503, "", "replay-queue-full");
+        }
+        return Plain(200, "OK", m_replays ? "replay-queued" : "replay-stored");
+    } catch (const TStoreError& error) {
+        return Plain(503, "", std::string("store-error:") + error.what());
+    }
+}
+
+TServiceReply TScoreService::DownloadReplay(const TQueryParams& params) {
+    const std::optional<int64_t> scoreId = SmallNumber(params, "score", 18);
+    if (!scoreId || params.size() != 1)
+        return BadRequest("score");
+    try {
+        const std::optional<TStoredReplay> replay = m_store.Replay(*scoreId);
+        if (!replay || replay->Verification != TVerification::Verified)
+            return Plain(404, "", "no-replay");
+        TServiceReply reply = Plain(200, replay->Bytes, "replay");
+        reply.ContentType = "application/octet-stream";
+        reply.AttachmentName = "zarnix-" + std::to_string(*scoreId) + ".zreplay";
+        return reply;
+    } catch (const TStoreError& error) {
+        return Plain(503, "", std::string("store-error:") + error.what());
+    }
+}
+
 TServiceReply TScoreService::Show(const TQueryParams& params) {
     if (CountOf(params, "type") > 1 || (params.count("type") && *ValueOf(params, "type") != "0"))
         return BadRequest("type");
+    TWorldPageView view;
+    // A server that verifies nothing would show an empty table by default.
+    view.Filter = m_replays ? TScoreFilter::VerifiedOnly : TScoreFilter::All;
+    if (const std::string* filter = ValueOf(params, "filter")) {
+        if (CountOf(params, "filter") != 1 || (*filter != "all" && *filter != "verified"))
+            return BadRequest("filter");
+        view.Filter = *filter == "all" ? TScoreFilter::All : TScoreFilter::VerifiedOnly;
+        view.FilterAsked = true;
+    }
     int page = 1;
     if (const std::string* text = ValueOf(params, "page")) {
         if (CountOf(params, "page") != 1 || text->empty() || text->size() > 6 ||
@@ -138,8 +207,9 @@ TServiceReply TScoreService::Show(const TQueryParams& params) {
             return BadRequest("page");
     }
     const std::vector<TStoredScore> rows =
-        m_store.TopScores(static_cast<int64_t>(page - 1) * WorldPageSize, WorldPageSize);
-    TServiceReply reply = Plain(200, WorldPageHtml(page, rows, m_store.ScoreCount()), "page");
+        m_store.TopScores(static_cast<int64_t>(page - 1) * WorldPageSize, WorldPageSize, view.Filter);
+    TServiceReply reply =
+        Plain(200, WorldPageHtml(page, rows, m_store.ScoreCount(view.Filter), view), "page");
     reply.ContentType = "text/html; charset=utf-8";
     return reply;
 }

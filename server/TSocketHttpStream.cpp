@@ -70,6 +70,11 @@ void TSocketHttpStream::StartRequest(std::chrono::milliseconds readTimeout, std:
     m_writing = false;
 }
 
+void TSocketHttpStream::ExtendRequest(std::size_t extraBytes, std::chrono::milliseconds readTimeout) {
+    m_readLeft += extraBytes;
+    m_readDeadline = std::max(m_readDeadline, TSteady::now() + readTimeout);
+}
+
 bool TSocketHttpStream::is_readable() const {
     return m_bufferStart < m_bufferEnd || WaitFor(POLLIN, m_readDeadline);
 }

@@ -25,6 +25,10 @@ public:
     void StartRequest(std::chrono::milliseconds readTimeout, std::size_t maxBytes,
                       std::chrono::milliseconds writeTimeout);
 
+    // The request being read may hold extraBytes more and take until readTimeout from now (an upload
+    // whose announced size has been accepted).
+    void ExtendRequest(std::size_t extraBytes, std::chrono::milliseconds readTimeout);
+
     bool is_readable() const override;
     bool is_writable() const override;
     ssize_t read(char* ptr, size_t size) override;

@@ -23,12 +23,20 @@ public:
     [[nodiscard]] bool StoreWithToken(const std::string& token, int64_t now,
                                       const TStoredScore& score) override;
     [[nodiscard]] bool SpendToken(const std::string& token, int64_t now) override;
-    std::vector<TStoredScore> TopScores(int64_t offset, int count) override;
-    int64_t ScoreCount() override;
+    std::vector<TStoredScore> TopScores(int64_t offset, int count,
+                                        TScoreFilter filter = TScoreFilter::All) override;
+    int64_t ScoreCount(TScoreFilter filter = TScoreFilter::All) override;
+    [[nodiscard]] std::optional<int64_t> AttachReplay(const std::string& token, int64_t stage,
+                                                      const std::string& bytes) override;
+    void DropReplay(int64_t scoreId) override;
+    std::optional<TStoredReplay> Replay(int64_t scoreId) override;
+    std::vector<int64_t> UnverifiedReplays(int count) override;
+    void SetVerification(int64_t scoreId, TVerification verification) override;
     void ForgetExpiredTokens(int64_t now) override;
 
 private:
     void Exec(const char* sql);
+    void AddMissingColumns();
 
     std::mutex m_mutex;
     sqlite3* m_db = nullptr;

@@ -59,6 +59,29 @@ constexpr const char* HeadEnd = R"html(</title>
 <body>
 )html";
 
+// The row's verification mark and, for a verified score, the link to its replay.
+std::string MarkCell(const TStoredScore& row) {
+    const std::string name = VerificationName(row.Verification);
+    std::string cell = "<td class=\"mark\"><span class=\"mark " + name + "\">" +
+                       HtmlEscape(VerificationLabel(row.Verification)) + "</span>";
+    if (row.Verification == TVerification::Verified)
+        cell +=
+            " <a class=\"replay\" download href=\"/replay?score=" + std::to_string(row.Id) + "\">replay</a>";
+    return cell + "</td>";
+}
+
+// The two views, the one shown as plain text.
+std::string FilterLinks(TScoreFilter shown) {
+    const std::string base = "/cgi/version.pl?prg=Zarnix&amp;show&amp;type=0&amp;filter=";
+    const auto link = [&](TScoreFilter filter, const char* value, const char* label) {
+        if (filter == shown)
+            return std::string("<strong aria-current=\"page\">") + label + "</strong>";
+        return "<a href=\"" + base + value + "\">" + label + "</a>";
+    };
+    return "<p class=\"filter\">" + link(TScoreFilter::VerifiedOnly, "verified", "Verified scores") +
+           " &middot; " + link(TScoreFilter::All, "all", "All scores with their marks") + "</p>\n";
+}
+
 }  // namespace
 
 std::string HtmlEscape(std::string_view text) {
@@ -105,29 +128,38 @@ std::string HtmlEscape(std::string_view text) {
     return out;
 }
 
-std::string WorldPageHtml(int page, const std::vector<TStoredScore>& rows, int64_t totalScores) {
+std::string WorldPageHtml(int page, const std::vector<TStoredScore>& rows, int64_t totalScores,
+                          TWorldPageView view) {
+    const bool verifiedOnly = view.Filter == TScoreFilter::VerifiedOnly;
     std::string html = Head;
     html += "Zarnix &middot; World high scores";
     html += HeadEnd;
     html += "<header><h1><span class=\"logo\">ZARNIX</span> World high scores</h1></header>\n<main>\n";
+    html += FilterLinks(view.Filter);
     if (rows.empty()) {
         html += "<p class=\"empty\">No scores here yet.</p>\n";
     } else {
         html +=
             "<table>\n<thead><tr><th class=\"rank\">#</th><th>Name</th><th class=\"score\">Score</th>"
-            "<th class=\"text\">Text</th><th class=\"date\">Date</th></tr></thead>\n<tbody>\n";
+            "<th class=\"text\">Text</th><th class=\"date\">Date</th><th "
+            "class=\"mark\">Replay</th></tr></thead>\n"
+            "<tbody>\n";
         int64_t rank = static_cast<int64_t>(page - 1) * WorldPageSize;
         for (const TStoredScore& row : rows) {
             ++rank;
             html += "<tr><td class=\"rank\">" + std::to_string(rank) + "</td><td class=\"name\">" +
                     HtmlEscape(row.Name) + "</td><td class=\"score\">" + std::to_string(row.Score) +
                     "</td><td class=\"text\">" + HtmlEscape(row.Text) + "</td><td class=\"date\">" +
-                    DateOf(row.Time) + "</td></tr>\n";
+                    DateOf(row.Time) + "</td>" + MarkCell(row) + "</tr>\n";
         }
         html += "</tbody>\n</table>\n";
     }
     html += "<nav>";
-    const std::string base = "/cgi/version.pl?prg=Zarnix&amp;show&amp;type=0&amp;page=";
+    const std::string base = std::string("/cgi/version.pl?prg=Zarnix&amp;show&amp;type=0") +
+                             (!view.FilterAsked ? ""
+                              : verifiedOnly    ? "&amp;filter=verified"
+                                                : "&amp;filter=all") +
+                             "&amp;page=";
     if (page > 1)
         html += "<a rel=\"prev\" href=\"" + base + std::to_string(page - 1) + "\">&larr; Ranks " +
                 std::to_string(static_cast<int64_t>(page - 2) * WorldPageSize + 1) + "&ndash;" +
@@ -136,7 +168,7 @@ std::string WorldPageHtml(int page, const std::vector<TStoredScore>& rows, int64
         html += "<a rel=\"next\" href=\"" + base + std::to_string(page + 1) + "\">Ranks " +
                 std::to_string(static_cast<int64_t>(page) * WorldPageSize + 1) + "&ndash;" +
                 std::to_string(static_cast<int64_t>(page + 1) * WorldPageSize) + " &rarr;</a>";
-    html += "</nav>\n</main>\n<footer>" + std::to_string(totalScores) +
+    html += "</nav>\n</main>\n<footer>" + std::to_string(totalScores) + (verifiedOnly ? " verified" : "") +
             (totalScores == 1 ? " score" : " scores") + " reported</footer>\n</body>\n</html>\n";
     return html;
 }
@@ -178,6 +210,11 @@ tbody tr:nth-child(-n+3) td.rank, tbody tr:nth-child(-n+3) td.score { color: var
 td.name { max-width: 12rem; }
 td.text { color: #a9b8d8; max-width: 10rem; }
 td.date { color: var(--dim); font: .8rem ui-monospace, "DejaVu Sans Mono", monospace; }
+td.mark { font-size: .8rem; }
+.mark.verified { color: #7dff9a; }
+.mark.rejected, .mark.failed { color: #ff7d8a; }
+.mark.unverified, .mark.cannot-verify { color: var(--dim); }
+.filter { color: var(--dim); font-size: .9rem; }
 nav { display: flex; justify-content: space-between; gap: 1rem; margin: 1rem 0; }
 a { color: var(--digit); }
 nav a[rel=next] { margin-left: auto; }
@@ -187,7 +224,7 @@ footer { font-size: .8rem; margin: 1rem 0; }
   body { padding: .5rem; font-size: 15px; }
   .logo { font-size: 2rem; }
   th, td { padding: .3rem .35rem; }
-  .date { display: none; }
+  .date, .replay { display: none; }
   td.text { max-width: 5.5rem; }
   td.name { max-width: 7.5rem; }
 }

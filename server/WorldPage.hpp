@@ -16,9 +16,17 @@ inline constexpr int WorldPageSize = 100;
 // & < > " ' as entities; bytes that are not valid UTF-8 and control characters become U+FFFD.
 std::string HtmlEscape(std::string_view text);
 
-// page counts from 1; rows are that page's scores in rank order, totalScores the table's size (for
-// the paging links).
-std::string WorldPageHtml(int page, const std::vector<TStoredScore>& rows, int64_t totalScores);
+// Which scores the page shows, and whether the address asked for that (then its links keep asking).
+struct TWorldPageView {
+    TScoreFilter Filter = TScoreFilter::All;
+    bool FilterAsked = false;
+};
+
+// page counts from 1; rows are that page's scores in rank order, totalScores the size of the table
+// the view shows (for the paging links). Each row carries its verification mark; a verified one links
+// to its replay. Links switch between the verified scores and all of them.
+std::string WorldPageHtml(int page, const std::vector<TStoredScore>& rows, int64_t totalScores,
+                          TWorldPageView view = {});
 // A tiny front page for the game's web-site button, linking to the table.
 std::string HomePageHtml();
 const std::string& WorldPageStylesheet();

@@ -1,6 +1,7 @@
 // zarnix-scores: the world high-score server the game reports to. See the README's section on the
 // score server for running it in public.
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "OpenScoreStore.hpp"
+#include "TReplayVerifier.hpp"
 #include "TScoreHttpServer.hpp"
 #include "TScoreService.hpp"
 #include "game/shell/Online/OnlineBuildSettings.hpp"
@@ -25,6 +27,8 @@ struct TCommandLine {
     // Unset: 8 connections per client address, none behind a proxy (there every connection is the
     // proxy's, and a cap would only throttle it).
     std::optional<int> ConnectionsPerAddress;
+    // Empty: replays are stored, not verified.
+    TVerifierOptions Verifier;
 };
 
 void PrintUsage() {
@@ -42,7 +46,14 @@ void PrintUsage() {
         "  --threads N                 requests served at once (default 32)\n"
         "  --connections-per-address N open connections per peer address (an IPv6 peer: per /64); more\n"
         "                              are closed at once; 0 = no cap (default 8, or 0 with --trust-proxy)\n"
-        "  --trust-proxy               take client addresses from X-Forwarded-For (behind a proxy only)\n",
+        "  --trust-proxy               take client addresses from X-Forwarded-For (behind a proxy only)\n"
+        "  --verifier PATH             verify uploaded replays with this program (the game's headless\n"
+        "                              driver); without it replays are stored, not verified\n"
+        "  --verifier-seconds N        wall-clock seconds per replay before the verifier is killed; CPU\n"
+        "                              time is capped at the same (default 60)\n"
+        "  --verifier-memory-mb N      the verifier's address-space limit in MiB (default 1024)\n"
+        "  --replay-queue N            replays waiting or being verified; more get 503 (default 16)\n"
+        "  --replays-per-minute N      replay uploads per client address; 0 = no limit (default 5)\n",
         OnlineBuild::ScoreServerPort, OnlineBuild::ScoreKey);
 }
 
@@ -98,6 +109,22 @@ bool ParseCommandLine(int argc, char** argv, TCommandLine& line) {
         } else if (option == "--threads") {
             ok = ParseNumber(value, 1, 1024, number);
             line.Http.Threads = static_cast<int>(number);
+        } else if (option == "--verifier") {
+            line.Verifier.Program = value;
+            ok = access(value, X_OK) == 0;
+        } else if (option == "--verifier-seconds") {
+            ok = ParseNumber(value, 1, 3600, number);
+            line.Verifier.Limits.WallTime = std::chrono::seconds(number);
+            line.Verifier.Limits.CpuSeconds = static_cast<uint64_t>(number);
+        } else if (option == "--verifier-memory-mb") {
+            ok = ParseNumber(value, 64, 1'048'576, number);
+            line.Verifier.Limits.AddressSpaceBytes = static_cast<uint64_t>(number) << 20;
+        } else if (option == "--replay-queue") {
+            ok = ParseNumber(value, 1, 10'000, number);
+            line.Verifier.Capacity = static_cast<int>(number);
+        } else if (option == "--replays-per-minute") {
+            ok = ParseNumber(value, 0, 1'000'000, number);
+            line.Service.ReplaysPerMinute = static_cast<int>(number);
         } else if (option == "--connections-per-address") {
             ok = ParseNumber(value, 0, 1'000'000, number);
             line.ConnectionsPerAddress = static_cast<int>(number);
@@ -137,15 +164,22 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<IScoreStore> store = OpenScoreStore(line.Database);
         TScoreService service(*store, line.Service);
+        std::unique_ptr<TReplayVerifier> verifier;
+        if (!line.Verifier.Program.empty()) {
+            verifier = std::make_unique<TReplayVerifier>(*store, line.Verifier, &std::cout);
+            service.VerifyReplaysWith(verifier.get());
+            // Replays stored but not verified when the server last stopped.
+            verifier->ResumeStored();
+        }
         TScoreHttpServer server(service, line.Http, &std::cout);
         if (!server.Bind()) {
             std::fprintf(stderr, "zarnix-scores: cannot listen on %s port %d\n", line.Http.Address.c_str(),
                          line.Http.Port);
             return 1;
         }
-        std::fprintf(stderr, "zarnix-scores: %s store, listening on http://%s:%d/\n",
+        std::fprintf(stderr, "zarnix-scores: %s store, listening on http://%s:%d/; replays %s\n",
                      IsPostgresConnection(line.Database) ? "PostgreSQL" : "SQLite", line.Http.Address.c_str(),
-                     server.Port());
+                     server.Port(), verifier ? "verified" : "stored, not verified");
         std::thread stopper([&] {
             int signalNumber = 0;
             sigwait(&stopSignals, &signalNumber);

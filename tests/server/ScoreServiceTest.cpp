@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ScoreReportParser.hpp"
+#include "TReplayVerifier.hpp"
 #include "TScoreService.hpp"
 #include "game/shell/Online/ScoreReport.hpp"
 #include "game/shell/TextCodec/TextCodec.hpp"
@@ -204,6 +205,141 @@ TEST_P(ScoreService, RateLimitsPerAddressAndMinute) {
         EXPECT_EQ(Report("QQQQ", "10.9.9.9").Status, 400);
     EXPECT_EQ(Report(EncodedScoreReport("Bob", 1, 'K', token, ""), "10.9.9.9").Status, 429);
     EXPECT_EQ(Store().ScoreCount(), 0);
+}
+
+namespace {
+
+// A verification queue that takes what it is told to and remembers it.
+struct TFakeReplayQueue final : IReplayQueue {
+    bool Offer(int64_t scoreId) override {
+        if (!Open)
+            return false;
+        Taken.push_back(scoreId);
+        return true;
+    }
+    bool Open = true;
+    std::vector<int64_t> Taken;
+};
+
+TQueryParams UploadParams(const std::string& token, const std::string& stage = "3") {
+    return {{"token", token}, {"stage", stage}};
+}
+
+}  // namespace
+
+TEST_P(ScoreService, ReplayBelongsToTheReportWhoseTokenItCarries) {
+    const std::string token = Token();
+    ASSERT_EQ(Send("Bob", token).Status, 200);
+    const std::string spare = Token();
+    struct Case {
+        const char* what;
+        TQueryParams params;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"unknown token", UploadParams("tok999"), "bytes", 403},
+        {"token issued but no report", UploadParams(spare), "bytes", 403},
+        {"token with odd characters", UploadParams(token + "'"), "bytes", 400},
+        {"no token", {{"stage", "3"}}, "bytes", 400},
+        {"two tokens", {{"token", token}, {"token", token}, {"stage", "3"}}, "bytes", 400},
+        {"no stage", {{"token", token}}, "bytes", 400},
+        {"negative stage", UploadParams(token, "-1"), "bytes", 400},
+        {"empty replay", UploadParams(token), "", 400},
+        {"too large", UploadParams(token), std::string(service->Options().MaxReplayBytes + 1, 'r'), 413},
+        {"the report's replay", UploadParams(token), "bytes", 200},
+        {"the report's replay again", UploadParams(token), "other", 403},
+    };
+    for (const Case& c : cases) {
+        now += 60;  // past the rate limit
+        EXPECT_EQ(service->UploadReplay("10.0.0.1", c.params, c.body).Status, c.status) << c.what;
+    }
+    const int64_t id = Store().TopScores(0, 1)[0].Id;
+    ASSERT_TRUE(Store().Replay(id));
+    EXPECT_EQ(Store().Replay(id)->Bytes, "bytes");
+    EXPECT_EQ(Store().Replay(id)->Stage, 3);
+}
+
+TEST_P(ScoreService, FullQueueAnswers503AndTheGameMaySendAgain) {
+    TFakeReplayQueue queue;
+    service->VerifyReplaysWith(&queue);
+    const std::string token = Token();
+    ASSERT_EQ(Send("Bob", token).Status, 200);
+    const int64_t id = Store().TopScores(0, 1)[0].Id;
+
+    queue.Open = false;
+    EXPECT_EQ(service->UploadReplay("a", UploadParams(token), "bytes").Status, 503);
+    EXPECT_FALSE(Store().Replay(id));
+    EXPECT_EQ(Store().TopScores(0, 1)[0].Verification, TVerification::Unverified);
+
+    queue.Open = true;
+    EXPECT_EQ(service->UploadReplay("a", UploadParams(token), "bytes").Status, 200);
+    EXPECT_EQ(queue.Taken, (std::vector<int64_t>{id}));
+}
+
+TEST_P(ScoreService, ReplayUploadsAreRateLimitedPerAddress) {
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(service->UploadReplay("10.7.7.7", UploadParams("nosuch"), "x").Status, 403);
+    EXPECT_EQ(service->UploadReplay("10.7.7.7", UploadParams("nosuch"), "x").Status, 429);
+    EXPECT_EQ(service->UploadReplay("10.7.7.8", UploadParams("nosuch"), "x").Status, 403);
+}
+
+TEST_P(ScoreService, OnlyAVerifiedScoresReplayIsOfferedForDownload) {
+    const std::string token = Token();
+    ASSERT_EQ(Send("Bob", token).Status, 200);
+    const int64_t id = Store().TopScores(0, 1)[0].Id;
+    ASSERT_EQ(service->UploadReplay("a", UploadParams(token), std::string("Z\0R", 3)).Status, 200);
+    const TQueryParams download{{"score", std::to_string(id)}};
+    EXPECT_EQ(service->DownloadReplay(download).Status, 404);
+    Store().SetVerification(id, TVerification::Verified);
+    const TServiceReply reply = service->DownloadReplay(download);
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_EQ(reply.Body, std::string("Z\0R", 3));
+    EXPECT_EQ(reply.ContentType, "application/octet-stream");
+    EXPECT_EQ(reply.AttachmentName, "zarnix-" + std::to_string(id) + ".zreplay");
+    EXPECT_EQ(service->DownloadReplay({{"score", std::to_string(id + 1)}}).Status, 404);
+    EXPECT_EQ(service->DownloadReplay({{"score", "1x"}}).Status, 400);
+}
+
+TEST_P(ScoreService, PageShowsVerifiedScoresWhenTheServerVerifiesAndAllOnRequest) {
+    for (const auto& [name, verification] : {std::pair{"Vera", TVerification::Verified},
+                                             {"Rex", TVerification::Rejected},
+                                             {"Cal", TVerification::CannotVerify},
+                                             {"Una", TVerification::Unverified}}) {
+        ASSERT_EQ(Send(name, Token()).Status, 200);
+        for (const TStoredScore& row : Store().TopScores(0, 10)) {
+            if (row.Name == name)
+                Store().SetVerification(row.Id, verification);
+        }
+    }
+    const auto page = [this](const char* filter) {
+        TQueryParams params{{"prg", "Zarnix"}, {"show", ""}, {"type", "0"}};
+        if (filter)
+            params.insert({"filter", filter});
+        return service->Handle("10.0.0.1", params);
+    };
+    // A server that verifies nothing shows every score by default.
+    EXPECT_NE(page(nullptr).Body.find(">Una<"), std::string::npos);
+
+    TFakeReplayQueue queue;
+    service->VerifyReplaysWith(&queue);
+    for (const char* filter : {static_cast<const char*>(nullptr), "verified"}) {
+        const std::string verified = page(filter).Body;
+        EXPECT_NE(verified.find(">Vera</td>"), std::string::npos);
+        EXPECT_NE(verified.find("<span class=\"mark verified\">verified</span>"), std::string::npos);
+        for (const char* hidden : {">Rex<", ">Cal<", ">Una<"})
+            EXPECT_EQ(verified.find(hidden), std::string::npos) << hidden;
+    }
+    const std::string all = page("all").Body;
+    for (const char* mark :
+         {">verified</span>", ">rejected</span>", ">cannot verify here</span>", ">unverified</span>"})
+        EXPECT_NE(all.find(mark), std::string::npos) << mark;
+    // Only the verified score offers its replay.
+    std::size_t links = 0;
+    for (std::size_t at = all.find("href=\"/replay?score="); at != std::string::npos;
+         at = all.find("href=\"/replay?score=", at + 1))
+        ++links;
+    EXPECT_EQ(links, 1u);
+    EXPECT_EQ(page("everything").Status, 400);
 }
 
 ZARNIX_BOTH_BACKENDS(ScoreService);

@@ -1,3 +1,6 @@
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -108,3 +111,124 @@ TEST(ScoreStoreOpen, UnreachableDatabasesThrow) {
     EXPECT_TRUE(IsPostgresConnection("host=/tmp dbname=x"));
     EXPECT_FALSE(IsPostgresConnection("./scores.db"));
 }
+
+namespace {
+
+class ReplayStore : public BackendFixture {
+protected:
+    // Runs sql on the store's database through a connection of its own, behind the store's back.
+    void RunRawSql(const std::string& sql) {
+        if (GetParam() == TBackend::Sqlite) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(Connection().c_str(), &db), SQLITE_OK);
+            char* error = nullptr;
+            const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+            const std::string message = error ? error : "";
+            sqlite3_free(error);
+            sqlite3_close(db);
+            ASSERT_EQ(rc, SQLITE_OK) << message;
+        } else {
+            PGconn* conn = PQconnectdb(Connection().c_str());
+            PGresult* result = PQexec(conn, sql.c_str());
+            const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+            const std::string message = PQerrorMessage(conn);
+            PQclear(result);
+            PQfinish(conn);
+            ASSERT_TRUE(ok) << message;
+        }
+    }
+    // Stores a score with its own token and returns its id.
+    int64_t Stored(const std::string& token, int64_t score) {
+        Store().IssueToken(token, 5000);
+        EXPECT_TRUE(Store().StoreWithToken(token, 100, Entry(token, score)));
+        for (const TStoredScore& row : Store().TopScores(0, 100)) {
+            if (row.Name == token)
+                return row.Id;
+        }
+        ADD_FAILURE() << token << " not stored";
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_P(ReplayStore, OneReplayPerStoredReportKeptByteForByte) {
+    const int64_t id = Stored("tokA", 1200);
+    const std::string bytes = std::string("ZRPL\0\x01\xff\x80", 8) + std::string(70000, '\x7f');
+    EXPECT_FALSE(Store().AttachReplay("unknown", 3, bytes));
+    EXPECT_EQ(Store().AttachReplay("tokA", 3, bytes), id);
+    EXPECT_FALSE(Store().AttachReplay("tokA", 3, "again"));
+    Reopen();
+    const std::optional<TStoredReplay> replay = Store().Replay(id);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->Bytes, bytes);
+    EXPECT_EQ(replay->Score, 1200);
+    EXPECT_EQ(replay->Stage, 3);
+    EXPECT_EQ(replay->Verification, TVerification::Unverified);
+    EXPECT_FALSE(Store().Replay(id + 1));
+    // A token that was issued but stored nothing names no report.
+    Store().IssueToken("spare", 5000);
+    EXPECT_FALSE(Store().AttachReplay("spare", 1, "x"));
+}
+
+TEST_P(ReplayStore, DroppedReplayMaySendAgainButAJudgedOneStays) {
+    const int64_t waiting = Stored("w", 10);
+    const int64_t judged = Stored("j", 20);
+    ASSERT_TRUE(Store().AttachReplay("w", 1, "first"));
+    ASSERT_TRUE(Store().AttachReplay("j", 1, "judged"));
+    EXPECT_EQ(Store().UnverifiedReplays(10), (std::vector<int64_t>{waiting, judged}));
+    Store().SetVerification(judged, TVerification::Verified);
+    EXPECT_EQ(Store().UnverifiedReplays(10), (std::vector<int64_t>{waiting}));
+    Store().DropReplay(waiting);
+    Store().DropReplay(judged);
+    EXPECT_FALSE(Store().Replay(waiting));
+    ASSERT_TRUE(Store().Replay(judged));
+    EXPECT_EQ(Store().AttachReplay("w", 2, "second"), waiting);
+    EXPECT_EQ(Store().Replay(waiting)->Bytes, "second");
+    EXPECT_FALSE(Store().AttachReplay("j", 1, "other"));
+}
+
+TEST_P(ReplayStore, VerifiedFilterRanksOnlyVerifiedScores) {
+    const int64_t low = Stored("low", 10);
+    const int64_t top = Stored("top", 900);
+    const int64_t mid = Stored("mid", 500);
+    Store().SetVerification(low, TVerification::Verified);
+    Store().SetVerification(mid, TVerification::Verified);
+    Store().SetVerification(top, TVerification::Rejected);
+    std::vector<std::string> names;
+    for (const TStoredScore& row : Store().TopScores(0, 10, TScoreFilter::VerifiedOnly)) {
+        names.push_back(row.Name);
+        EXPECT_EQ(row.Verification, TVerification::Verified);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"mid", "low"}));
+    EXPECT_EQ(Store().ScoreCount(TScoreFilter::VerifiedOnly), 2);
+    EXPECT_EQ(Store().ScoreCount(), 3);
+    const std::vector<TStoredScore> all = Store().TopScores(0, 10);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].Id, top);
+    EXPECT_EQ(all[0].Verification, TVerification::Rejected);
+    EXPECT_EQ(Store().TopScores(1, 10, TScoreFilter::VerifiedOnly).size(), 1u);
+}
+
+TEST_P(ReplayStore, ADatabaseFromBeforeReplaysIsBroughtUpToDate) {
+    // The tables as servers without replays made them, with one score in them.
+    RunRawSql(
+        "DROP TABLE replays; DROP TABLE scores; "
+        "CREATE TABLE scores (id " +
+        std::string(GetParam() == TBackend::Sqlite ? "INTEGER PRIMARY KEY AUTOINCREMENT"
+                                                   : "BIGSERIAL PRIMARY KEY") +
+        ", name TEXT NOT NULL, score BIGINT NOT NULL, text TEXT NOT NULL, created_at BIGINT NOT NULL); "
+        "CREATE INDEX scores_by_rank ON scores (score DESC, id); "
+        "INSERT INTO scores (name, score, text, created_at) VALUES ('Old', 700, '', 1000);");
+    Reopen();
+    const std::vector<TStoredScore> rows = Store().TopScores(0, 10);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Name, "Old");
+    EXPECT_EQ(rows[0].Verification, TVerification::Unverified);
+    const int64_t id = Stored("new", 800);
+    EXPECT_EQ(Store().AttachReplay("new", 2, "bytes"), id);
+    Reopen();
+    EXPECT_EQ(Store().Replay(id)->Bytes, "bytes");
+}
+
+ZARNIX_BOTH_BACKENDS(ReplayStore);

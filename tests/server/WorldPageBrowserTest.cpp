@@ -113,6 +113,11 @@ TEST(WorldPageInBrowser, ShowsTheTopEntriesInOrder) {
         for (const TScoreEntry& entry : entries)
             SubmitScoreTo(&http, &app, settings, entry);
         ASSERT_EQ(store.ScoreCount(), 9);
+        // One score verified; this server verifies nothing itself, so its page shows every score.
+        for (const TStoredScore& row : store.TopScores(0, 9)) {
+            if (row.Name == "Kestrel")
+                store.SetVerification(row.Id, TVerification::Verified);
+        }
 
         const std::string url = settings.WorldScoresUrl();
         const std::optional<std::string> dom = RunChromium(url, {"--dump-dom"}, work);
@@ -128,6 +133,13 @@ TEST(WorldPageInBrowser, ShowsTheTopEntriesInOrder) {
             last = at;
         }
         EXPECT_EQ(dom->find("<b>bold"), std::string::npos);
+        // Each row carries its mark, and the verified one the link to its replay.
+        const std::size_t kestrel = dom->find(">Kestrel<");
+        ASSERT_NE(kestrel, std::string::npos);
+        EXPECT_EQ(dom->find("<span class=\"mark verified\">verified</span>", kestrel),
+                  dom->find("<span class=\"mark", kestrel));
+        EXPECT_NE(dom->find("<span class=\"mark unverified\">unverified</span>"), std::string::npos);
+        EXPECT_NE(dom->find("/replay?score="), std::string::npos);
 
         const fs::path review = fs::path(ZARNIX_REVIEW_DIR);
         fs::create_directories(review);

@@ -53,3 +53,37 @@ TEST(WorldPage, FooterCountsScoresInSingularOrPlural) {
     for (const Case& c : cases)
         EXPECT_NE(WorldPageHtml(1, {}, c.total).find(c.footer), std::string::npos) << c.total;
 }
+
+TEST(WorldPage, RowsCarryTheirMarkAndOnlyVerifiedOnesTheirReplay) {
+    TStoredScore verified{"Ann", 50, "", 0, 17, TVerification::Verified};
+    TStoredScore foreign{"Bob", 40, "", 0, 18, TVerification::CannotVerify};
+    const std::string html = WorldPageHtml(1, {verified, foreign}, 2);
+    EXPECT_NE(
+        html.find("<td class=\"mark\"><span class=\"mark verified\">verified</span> <a class=\"replay\" "
+                  "download href=\"/replay?score=17\">replay</a></td>"),
+        std::string::npos);
+    EXPECT_NE(
+        html.find("<td class=\"mark\"><span class=\"mark cannot-verify\">cannot verify here</span></td>"),
+        std::string::npos);
+    EXPECT_EQ(html.find("/replay?score=18"), std::string::npos);
+}
+
+TEST(WorldPage, PagingLinksKeepAFilterThatWasAskedFor) {
+    struct Case {
+        TWorldPageView view;
+        const char* next;
+        const char* footer;
+    } cases[] = {
+        {{TScoreFilter::All, false}, "type=0&amp;page=2\"", "250 scores reported"},
+        {{TScoreFilter::All, true}, "type=0&amp;filter=all&amp;page=2\"", "250 scores reported"},
+        {{TScoreFilter::VerifiedOnly, false}, "type=0&amp;page=2\"", "250 verified scores reported"},
+        {{TScoreFilter::VerifiedOnly, true},
+         "type=0&amp;filter=verified&amp;page=2\"",
+         "250 verified scores reported"},
+    };
+    for (const Case& c : cases) {
+        const std::string html = WorldPageHtml(1, {}, 250, c.view);
+        EXPECT_NE(html.find(c.next), std::string::npos) << c.next;
+        EXPECT_NE(html.find(c.footer), std::string::npos) << c.footer;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Platform/UrlOpener.hpp"
 #include "game/shell/GameGlobals.hpp"
+#include "game/shell/Online/ReplayUpload.hpp"
 #include "game/shell/Online/ScoreSubmission.hpp"
 #include "game/shell/TForm1.hpp"
 
@@ -9,7 +10,9 @@ void SubmitScore() {
     if (!Game.Form1)
         return;
     THost& host = Game.Form1->Host();
-    const TScoreEntry entry{Game.PlayerName, Game.Score, Game.PlayerInfo};
+    // The replay was written at game over beside the settings file.
+    const TScoreEntry entry{Game.PlayerName, Game.Score, Game.PlayerInfo, Game.Stage,
+                            Game.Form1->Settings.Path().parent_path() / LastReplayFileName};
     SubmitScoreTo(host.Http, host.App, LoadOnlineSettings(), entry);
 }
 

@@ -7,9 +7,11 @@
 // without a form, or with a host that has no such service, they do nothing (SubmitScore then shows
 // its "can't connect" message when it can).
 
-// Sends Game.PlayerName, Game.Score and Game.PlayerInfo to the score server (see SubmitScoreTo in
-// game/shell/Online/ScoreSubmission.hpp for the exchange and its failures). Blocks the main thread for
-// at most the HTTP client's time-outs, twice. Call it last in the game-over screen's Yes handler.
+// Sends Game.PlayerName, Game.Score and Game.PlayerInfo to the score server, then the game's replay
+// (the settings folder's last-game.zreplay, with Game.Stage) when the server took the report (see
+// SubmitScoreTo in game/shell/Online/ScoreSubmission.hpp for the exchange and its failures). Blocks the
+// main thread for at most the HTTP client's time-outs, three times. Call it last in the game-over screen's
+// Yes handler.
 void SubmitScore();
 
 // Opens the address in the user's browser without waiting; the result is not checked.

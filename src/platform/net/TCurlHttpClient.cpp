@@ -77,6 +77,16 @@ long Milliseconds(double seconds) {
 TCurlHttpClient::TCurlHttpClient(THttpTimeouts timeouts) : m_timeouts(timeouts) {}
 
 THttpReply TCurlHttpClient::Get(const std::string& url) {
+    return Perform(url, nullptr, {});
+}
+
+THttpReply TCurlHttpClient::Post(const std::string& url, const std::string& body,
+                                 const std::string& contentType) {
+    return Perform(url, &body, contentType);
+}
+
+THttpReply TCurlHttpClient::Perform(const std::string& url, const std::string* body,
+                                    const std::string& contentType) {
     THttpReply reply;
     const TCurl* curl = TCurl::Load();
     if (!curl) {
@@ -92,6 +102,16 @@ THttpReply TCurlHttpClient::Get(const std::string& url) {
     const auto freeList = [curl](curl_slist* list) { curl->SlistFreeAll(list); };
     std::unique_ptr<curl_slist, decltype(freeList)> headers(
         curl->SlistAppend(nullptr, "Accept: text/html, */*"), freeList);
+    const std::string contentTypeLine = "Content-Type: " + contentType;
+    if (body && headers) {
+        curl_slist* list = curl->SlistAppend(headers.get(), contentTypeLine.c_str());
+        // No "Expect: 100-continue" round trip before the body: the server answers only once it has it.
+        list = list ? curl->SlistAppend(list, "Expect:") : nullptr;
+        if (!list) {
+            reply.Error = "curl_slist_append failed";
+            return reply;
+        }
+    }
     TBodySink sink;
     CURL* h = handle.get();
     curl->EasySetopt(h, CURLOPT_URL, url.c_str());
@@ -105,6 +125,10 @@ THttpReply TCurlHttpClient::Get(const std::string& url) {
     curl->EasySetopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl->EasySetopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
     curl->EasySetopt(h, CURLOPT_WRITEDATA, &sink);
+    if (body) {
+        curl->EasySetopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        curl->EasySetopt(h, CURLOPT_POSTFIELDS, body->data());
+    }
 
     const CURLcode result = curl->EasyPerform(h);
     long status = 0;

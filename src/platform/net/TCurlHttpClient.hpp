@@ -12,9 +12,14 @@ public:
     explicit TCurlHttpClient(THttpTimeouts timeouts = {});
 
     [[nodiscard]] THttpReply Get(const std::string& url) override;
+    [[nodiscard]] THttpReply Post(const std::string& url, const std::string& body,
+                                  const std::string& contentType) override;
 
     const THttpTimeouts& Timeouts() const { return m_timeouts; }
 
 private:
+    // A GET, or a POST of *body when body is not nullptr.
+    THttpReply Perform(const std::string& url, const std::string* body, const std::string& contentType);
+
     THttpTimeouts m_timeouts;
 };

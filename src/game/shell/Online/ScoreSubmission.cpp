@@ -2,6 +2,7 @@
 
 #include "engine/Core/Platform/Application.hpp"
 #include "engine/Core/Platform/HttpClient.hpp"
+#include "game/shell/Online/ReplayUpload.hpp"
 #include "game/shell/Online/ScoreReport.hpp"
 
 void SubmitScoreTo(IHttpClient* http, IApplication* app, const TOnlineSettings& settings,
@@ -20,8 +21,12 @@ void SubmitScoreTo(IHttpClient* http, IApplication* app, const TOnlineSettings& 
         return;
     }
 
-    const std::string report = EncodedScoreReport(entry.PlayerName, entry.Score, settings.Key,
-                                                  VersionLineToken(reply), entry.PlayerInfo);
+    const std::string token = VersionLineToken(reply);
+    const std::string report =
+        EncodedScoreReport(entry.PlayerName, entry.Score, settings.Key, token, entry.PlayerInfo);
     // The server's answer to the report changes nothing for the player, nor does its failure.
-    (void)http->Get(settings.ScoreServer + "/cgi/version.pl?hs&prg=Zarnix&inf=" + report);
+    const THttpReply answer = http->Get(settings.ScoreServer + "/cgi/version.pl?hs&prg=Zarnix&inf=" + report);
+    // A replay only makes sense for a stored report: the server ties it to the report's token.
+    if (answer.Ok && answer.Body == "OK" && !entry.ReplayFile.empty())
+        (void)UploadReplay(*http, settings, token, entry.Stage, entry.ReplayFile);
 }

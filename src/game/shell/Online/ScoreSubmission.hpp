@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "game/shell/Online/OnlineSettings.hpp"
@@ -13,6 +14,9 @@ struct TScoreEntry {
     int Score = 0;
     // The Options screen's text, as it is in memory (it may end in "%" padding from the settings file).
     std::string PlayerInfo;
+    // The stage the game ended on, and its replay file (empty: no replay to send).
+    int Stage = 0;
+    std::filesystem::path ReplayFile{};
 };
 
 // The text of the one message the score report can show.
@@ -26,5 +30,8 @@ inline constexpr const char* CantConnectMessage = "Can't connect to server!";
 // message box (information icon, OK button) through app, when there is one, and sends nothing. A
 // failure of the report itself, and its reply, are ignored: the player learns nothing more. http ==
 // nullptr counts as a failed version request. Never throws for anything the server does.
+//
+// When the server took the report (its reply is "OK") and the entry names a replay file, the replay
+// follows in a third request (UploadReplay), whose failure is only logged.
 void SubmitScoreTo(IHttpClient* http, IApplication* app, const TOnlineSettings& settings,
                    const TScoreEntry& entry);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "THeadlessRun.hpp"
@@ -75,6 +76,23 @@ TEST_F(OnlineServices, SubmitScoreSendsTheGamesScoreToTheServer) {
     EXPECT_EQ(row.Name, "Zed");
     EXPECT_EQ(row.Score, 4242);
     EXPECT_EQ(row.Text, "hello");
+    EXPECT_TRUE(run.App().MessageBoxes().empty());
+}
+
+TEST_F(OnlineServices, SubmitScoreSendsTheLastGamesReplayAfterTheReport) {
+    // As the game leaves it at game over, beside the settings file.
+    const std::string bytes("ZRPL\0\x01replay", 12);
+    std::ofstream("last-game.zreplay", std::ios::binary) << bytes;
+    Game.PlayerName = "Zed";
+    Game.Score = 4242;
+    Game.Stage = 4;
+    SubmitScore();
+    ASSERT_EQ(store.ScoreCount(), 1);
+    const std::optional<TStoredReplay> replay = store.Replay(store.TopScores(0, 1)[0].Id);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->Bytes, bytes);
+    EXPECT_EQ(replay->Stage, 4);
+    EXPECT_EQ(replay->Score, 4242);
     EXPECT_TRUE(run.App().MessageBoxes().empty());
 }
 
