@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "InGameFolder.hpp"
+#include "THeadlessRun.hpp"
+#include "engine/Core/VirtualKeys.hpp"
+#include "game/replay/file/ReplayFile.hpp"
+
+// A game recorded by the headless driver and played back in a second run, as the score server's
+// verifier plays a player's replay.
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A state line without its frame number, which counts differently in the two runs.
+std::string WithoutFrame(const std::string& line) {
+    return line.substr(line.find(' ') + 1);
+}
+
+// The first line starting with prefix; empty when none.
+std::string LineStarting(const std::string& text, const std::string& prefix) {
+    for (const std::string& line : Lines(text)) {
+        if (line.rfind(prefix, 0) == 0)
+            return line;
+    }
+    return {};
+}
+
+// Stage 1 flown by the autopilot for 3000 frames, with Escape pressed in play and the leave question
+// answered "no" with the mouse, and a few keys of the script's own.
+constexpr int kFrames = 3000;
+const char* const kScript =
+    "300 press Escape\n"
+    "340 move 550 460\n"
+    "341 click 550 460\n"
+    "900 down Left\n"
+    "960 up Left\n"
+    "1500 press Space\n";
+
+THeadlessOptions Recording(const std::filesystem::path& file) {
+    THeadlessOptions options;
+    options.Seed = 11;
+    options.Frames = kFrames;
+    options.PlayStage = 1;
+    options.Autopilot = true;
+    options.Render = false;
+    options.StateFrames = {330, kFrames};
+    options.RecordFile = file;
+    std::istringstream in(kScript);
+    std::string error;
+    EXPECT_TRUE(options.Script.Parse(in, error)) << error;
+    return options;
+}
+
+struct TPlayback {
+    int ExitCode = 0;
+    std::string Output;
+};
+
+TPlayback Play(const TReplay& replay) {
+    THeadlessOptions options;
+    options.Render = false;
+    options.Replay = replay;
+    options.StateFrames = {static_cast<int>(replay.End.Steps)};
+    THeadlessRun run(std::move(options));
+    std::ostringstream out;
+    TPlayback result;
+    result.ExitCode = run.Run(out);
+    result.Output = out.str();
+    return result;
+}
+
+bool Has(const TReplay& replay, TWindowMessage::TKind kind, int key = 0) {
+    return std::any_of(replay.Messages.begin(), replay.Messages.end(), [&](const TReplayMessage& m) {
+        return m.Message.Kind == kind && (kind != TWindowMessage::TKind::KeyDown || m.Message.Key == key);
+    });
+}
+
+class HeadlessReplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        THeadlessRun run(Recording(m_folder.Path() / "game.zreplay"));
+        std::ostringstream out;
+        ASSERT_EQ(run.Run(out), 0) << out.str();
+        m_recordingOutput = out.str();
+        const TReplayReadResult read = ReadReplayFile(m_folder.Path() / "game.zreplay");
+        ASSERT_TRUE(read.Replay) << read.Message();
+        m_replay = *read.Replay;
+    }
+
+    InGameFolder m_folder;
+    std::string m_recordingOutput;
+    TReplay m_replay;
+};
+
+}  // namespace
+
+TEST_F(HeadlessReplay, PlaysTheRecordedGameToTheSameEnd) {
+    // The recording ran past the leave question, answered with the mouse.
+    const std::vector<std::string> states = Lines(m_recordingOutput);
+    ASSERT_GE(states.size(), 3u) << m_recordingOutput;
+    EXPECT_NE(states[0].find("GameState=0 "), std::string::npos) << "the leave question at frame 330";
+    EXPECT_NE(states[1].find("GameState=12 "), std::string::npos) << "play again at the end";
+    EXPECT_TRUE(Has(m_replay, TWindowMessage::TKind::KeyDown, VK::Escape));
+    EXPECT_TRUE(Has(m_replay, TWindowMessage::TKind::MouseButton));
+    EXPECT_EQ(m_replay.End.Kind, TReplayEndKind::Stopped);
+    // The intro's steps count too.
+    EXPECT_GT(m_replay.End.Steps, static_cast<uint64_t>(kFrames));
+    EXPECT_LT(EncodeReplay(m_replay).size(), 8u * 1024) << "a few KB";
+
+    const TPlayback played = Play(m_replay);
+    EXPECT_EQ(played.ExitCode, 0) << played.Output;
+    const std::vector<std::string> lines = Lines(played.Output);
+    ASSERT_EQ(lines.size(), 2u) << played.Output;
+    EXPECT_EQ(WithoutFrame(lines[0]), WithoutFrame(states[1]));
+    EXPECT_EQ(lines[1], "replay: score=" + std::to_string(m_replay.End.Score) +
+                            " stage=" + std::to_string(m_replay.End.Stage) +
+                            " steps=" + std::to_string(m_replay.End.Steps) + " verdict=same");
+}
+
+TEST_F(HeadlessReplay, AlteredMessagesPlayADifferentGame) {
+    // Without the click the leave question is never answered: play stays frozen where Escape left
+    // it, with the score of then.
+    const std::string atQuestion = LineStarting(m_recordingOutput, "frame=330 ");
+    const std::string atEnd = LineStarting(m_recordingOutput, "frame=" + std::to_string(kFrames) + " ");
+    auto score = [](const std::string& line) {
+        const size_t at = line.find(" Score=") + 7;
+        return std::stoi(line.substr(at, line.find(' ', at) - at));
+    };
+    ASSERT_LT(score(atQuestion), score(atEnd)) << "the game must score after the question for this test";
+
+    TReplay altered = m_replay;
+    std::erase_if(altered.Messages, [](const TReplayMessage& m) {
+        return m.Message.Kind == TWindowMessage::TKind::MouseButton;
+    });
+    const TPlayback played = Play(altered);
+    EXPECT_EQ(played.ExitCode, 1) << played.Output;
+    const std::string last = Lines(played.Output).back();
+    EXPECT_EQ(last.rfind("replay: score=", 0), 0u) << last;
+    EXPECT_NE(last.find(" verdict=different"), std::string::npos) << last;
+}
+
+TEST(HeadlessReplayCommand, RefusesDamagedFilesAndOtherRulesWithTheirExitCodes) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("zarnix-replay-command-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    TReplay other;
+    other.RulesVersion = "0-old";
+    other.End.Stage = 1;
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        int ExitCode;
+        std::string Error;
+    };
+    const std::vector<TCase> cases = {
+        {"garbage", "not a replay", 3, "replay: damaged: not a replay file\n"},
+        {"cut", EncodeReplay(other).substr(0, 3), 3, "replay: damaged: not a replay file\n"},
+        {"other rules", EncodeReplay(other), 4, "replay: other rules 0-old\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto file = dir / "input.zreplay";
+        std::ofstream(file, std::ios::binary) << c.Bytes;
+        const auto err = dir / "err.txt";
+        const std::string command = std::string(ZARNIX_HEADLESS) + " --replay " + file.string() +
+                                    " --render none >" + (dir / "out.txt").string() + " 2>" + err.string();
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.ExitCode);
+        std::ifstream in(err);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.Error);
+    }
+    std::filesystem::remove_all(dir);
+}
