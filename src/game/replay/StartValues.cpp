@@ -10,6 +10,7 @@ static_assert(std::tuple_size_v<decltype(TForm1::ShipParams)> == kReplayShipPara
 void CaptureNewGameValues(TForm1& form, TReplayStart& start) {
     start.RandomAtNewGame = RandomState();
     start.Stage = Game.Stage;
+    start.StateTicks = Game.StateTicks;
     start.CometsReleased = Game.CometsReleased;
     start.IslandFireCounter = Game.Island.FireCounter;
     start.IslandCannonTurn = form.IslandCannonTurn;
@@ -33,6 +34,7 @@ void CaptureFirstStepValues(TReplayStart& start) {
 void RestoreNewGameValues(TForm1& form, const TReplayStart& start) {
     form.Host().App->MainWindow().WarpCursor(start.CursorX, start.CursorY);
     Game.Stage = start.Stage;
+    Game.StateTicks = start.StateTicks;
     Game.CometsReleased = start.CometsReleased;
     Game.Island.FireCounter = start.IslandFireCounter;
     form.IslandCannonTurn = start.IslandCannonTurn;

@@ -33,6 +33,7 @@ TReplay Sample() {
     replay.Start.RandomAtNewGame = 0xFFFFFFFFFFFFFFFFull;
     replay.Start.RandomAtFirstStep = 12345;
     replay.Start.Stage = 3;
+    replay.Start.StateTicks = 510;
     replay.Start.IntroTicks = 1;
     replay.Start.CometsReleased = -2;
     replay.Start.IslandFireCounter = 149;
@@ -120,7 +121,7 @@ TEST(ReplayFile, ALongGameTakesAFewKilobytes) {
     }
     replay.End.Steps = 72000;
     const std::string bytes = EncodeReplay(replay);
-    EXPECT_LE(bytes.size(), 6000 * 3 + 300u) << "three bytes a message, and the header";
+    EXPECT_LE(bytes.size(), 6000 * 3 + 600u) << "three bytes a message, and a header of about 500";
     EXPECT_EQ(*DecodeReplay(bytes).Replay, replay);
 }
 

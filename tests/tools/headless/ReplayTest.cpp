@@ -14,7 +14,12 @@
 #include "InGameFolder.hpp"
 #include "THeadlessRun.hpp"
 #include "engine/Core/VirtualKeys.hpp"
+#include "engine/VeltoGUI/TVeltoButton.hpp"
+#include "game/replay/TGameRecording.hpp"
 #include "game/replay/file/ReplayFile.hpp"
+#include "game/shell/GameGlobals.hpp"
+#include "game/shell/TForm1.hpp"
+#include "platform/headless/THeadlessApplication.hpp"
 
 // A game recorded by the headless driver and played back in a second run, as the score server's
 // verifier plays a player's replay.
@@ -155,6 +160,45 @@ TEST_F(HeadlessReplay, AlteredMessagesPlayADifferentGame) {
     const std::string last = Lines(played.Output).back();
     EXPECT_EQ(last.rfind("replay: score=", 0), 0u) << last;
     EXPECT_NE(last.find(" verdict=different"), std::string::npos) << last;
+}
+
+TEST(HeadlessReplayFromTheMenu, AGameStartedWithTheStartButtonPlaysBackTheSame) {
+    // The way a player starts a game: the logo runs out, the menu's buttons slide in and the start
+    // button is clicked. The click comes inside a menu frame, whose end runs on after the new game.
+    InGameFolder folder;
+    THeadlessOptions options;
+    options.Seed = 21;
+    options.Autopilot = true;
+    options.Render = false;
+    THeadlessRun run(std::move(options));
+    run.Start();
+    while (Game.GameState != TGameState::MainMenu)
+        run.StepFrame();
+    for (int frame = 0; frame < 520; ++frame)
+        run.StepFrame();
+    const TVeltoButton& start = *run.Form().Button1;
+    const int x = start.X + start.Width / 2;
+    const int y = start.Y + start.Height / 2;
+    run.App().PostMouseMove(x, y);
+    run.App().PostMouseButton(TMouseButton::Left, true, x, y);
+    run.StepFrame();
+    run.App().PostMouseButton(TMouseButton::Left, false, x, y);
+    for (int frame = 0; frame < 2000; ++frame)
+        run.StepFrame();
+    ASSERT_EQ(Game.GameState, TGameState::Play);
+    const std::string state = WithoutFrame(run.StateLine());
+    TGameRecording& recording = *run.Form().Recording;
+    recording.Finish(TReplayEndKind::Stopped);
+    ASSERT_TRUE(recording.LastReplay());
+    const TReplay replay = *recording.LastReplay();
+    EXPECT_GT(replay.End.Score, 0) << "the autopilot scores";
+
+    const TPlayback played = Play(replay);
+    EXPECT_EQ(played.ExitCode, 0) << played.Output;
+    const std::vector<std::string> lines = Lines(played.Output);
+    ASSERT_EQ(lines.size(), 2u) << played.Output;
+    EXPECT_EQ(WithoutFrame(lines[0]), state);
+    EXPECT_NE(lines[1].find(" verdict=same"), std::string::npos) << lines[1];
 }
 
 TEST(HeadlessReplayCommand, RefusesDamagedFilesAndOtherRulesWithTheirExitCodes) {

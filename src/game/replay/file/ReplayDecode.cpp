@@ -24,6 +24,7 @@ TReplayStart ReadStart(TReplayByteReader& in) {
     start.RandomAtNewGame = in.Unsigned();
     start.RandomAtFirstStep = in.Unsigned();
     start.Stage = in.Int(1, kReplayMaxStage, "start stage");
+    start.StateTicks = in.Int(INT_MIN, INT_MAX, "state ticks");
     start.IntroTicks = in.Int(INT_MIN, INT_MAX, "intro ticks");
     start.CometsReleased = in.Int(INT_MIN, INT_MAX, "comet count");
     start.IslandFireCounter = in.Int(INT_MIN, INT_MAX, "island fire counter");

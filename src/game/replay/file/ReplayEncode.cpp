@@ -10,6 +10,7 @@ void WriteStart(TReplayByteWriter& out, const TReplayStart& start) {
     out.Unsigned(start.RandomAtNewGame);
     out.Unsigned(start.RandomAtFirstStep);
     out.Signed(start.Stage);
+    out.Signed(start.StateTicks);
     out.Signed(start.IntroTicks);
     out.Signed(start.CometsReleased);
     out.Signed(start.IslandFireCounter);

@@ -41,6 +41,8 @@ struct TReplayStart {
     uint64_t RandomAtNewGame = 0;
     uint64_t RandomAtFirstStep = 0;
     int Stage = 1;
+    // The state frame counter, which the menu leaves where it stopped and play does not reset.
+    int StateTicks = 0;
     // The stage intro's frame counter as the first game-timer step found it.
     int IntroTicks = 0;
     int CometsReleased = 0;
