@@ -47,6 +47,8 @@ void TGameRecording::Record(const TWindowMessage& message) {
 }
 
 void TGameRecording::StepStarting() {
+    if (BeforeStep)
+        BeforeStep();
     m_inStep = true;
     if (m_active && !m_firstStepSeen) {
         m_firstStepSeen = true;

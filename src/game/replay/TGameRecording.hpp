@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "game/replay/file/TReplay.hpp"
@@ -43,6 +44,9 @@ public:
     // Whether FinishAtGameOver writes its file: a game played back from a replay leaves the player's
     // own replay alone.
     bool WriteAtGameOver = true;
+    // Called first in every game-timer step, recording or not: a replay shown in the game's own
+    // window hands the game the messages due before the step from here.
+    std::function<void()> BeforeStep;
 
 private:
     void Record(const TWindowMessage& message);

@@ -31,11 +31,13 @@ void TReplayPlayback::DeliverDue() {
            m_replay.Messages[m_next].Step <= recording.Steps()) {
         const TWindowMessage& message = m_replay.Messages[m_next++].Message;
         // As the message loop does: a handler's exception ends that message, and the game goes on.
+        m_delivering = true;
         try {
             app.MainWindow().SendMessage(message);
         } catch (const std::exception& error) {
             app.HandleException(error);
         }
+        m_delivering = false;
     }
 }
 

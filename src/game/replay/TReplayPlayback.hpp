@@ -27,9 +27,13 @@ public:
     TReplayEnd Result() const;
     // Result() equals the recorded end.
     bool Same() const { return Result() == m_replay.End; }
+    // True while DeliverDue is handing the window a message of the replay: a hook that keeps other
+    // input away lets these through.
+    bool Delivering() const { return m_delivering; }
 
 private:
     TForm1& m_form;
     const TReplay& m_replay;
     size_t m_next = 0;
+    bool m_delivering = false;
 };

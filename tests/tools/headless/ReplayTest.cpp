@@ -141,8 +141,8 @@ TEST_F(HeadlessReplay, PlaysTheRecordedGameToTheSameEnd) {
 }
 
 TEST_F(HeadlessReplay, AlteredMessagesPlayADifferentGame) {
-    // Without the click the leave question is never answered: play stays frozen where Escape left
-    // it, with the score of then.
+    // Without the click the leave question stays open where the recording answered it, and play
+    // stays frozen there while the recorded game scored on.
     const std::string atQuestion = LineStarting(m_recordingOutput, "frame=330 ");
     const std::string atEnd = LineStarting(m_recordingOutput, "frame=" + std::to_string(kFrames) + " ");
     auto score = [](const std::string& line) {
@@ -199,6 +199,43 @@ TEST(HeadlessReplayFromTheMenu, AGameStartedWithTheStartButtonPlaysBackTheSame) 
     ASSERT_EQ(lines.size(), 2u) << played.Output;
     EXPECT_EQ(WithoutFrame(lines[0]), state);
     EXPECT_NE(lines[1].find(" verdict=same"), std::string::npos) << lines[1];
+}
+
+TEST(HeadlessReplayToGameOver, TheGameWrittenAtGameOverPlaysBackToTheSameEnd) {
+    // A ship left alone loses its lives in stage 2, some 11000 frames in.
+    InGameFolder folder;
+    THeadlessOptions options;
+    options.Seed = 1;
+    options.Frames = 12000;
+    options.PlayStage = 1;
+    options.Render = false;
+    options.SettingsFile = folder.Path() / "Config.cfg";
+    {
+        THeadlessRun run(std::move(options));
+        std::ostringstream out;
+        ASSERT_EQ(run.Run(out), 0);
+        ASSERT_EQ(Game.GameState, TGameState::GameOver);
+    }
+    const TReplayReadResult read = ReadReplayFile(folder.Path() / "last-game.zreplay");
+    ASSERT_TRUE(read.Replay) << read.Message();
+    const TReplay& replay = *read.Replay;
+    EXPECT_EQ(replay.End.Kind, TReplayEndKind::GameOver);
+    EXPECT_EQ(replay.End.Stage, 2);
+
+    const TPlayback played = Play(replay);
+    EXPECT_EQ(played.ExitCode, 0) << played.Output;
+    EXPECT_EQ(Lines(played.Output).back(), "replay: score=" + std::to_string(replay.End.Score) +
+                                               " stage=2 steps=" + std::to_string(replay.End.Steps) +
+                                               " verdict=same");
+
+    // A file that claims another score is told apart by the score alone.
+    TReplay claimed = replay;
+    claimed.End.Score += 100;
+    const TPlayback refused = Play(claimed);
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(Lines(refused.Output).back(), "replay: score=" + std::to_string(replay.End.Score) +
+                                                " stage=2 steps=" + std::to_string(replay.End.Steps) +
+                                                " verdict=different");
 }
 
 TEST(HeadlessReplayCommand, RefusesDamagedFilesAndOtherRulesWithTheirExitCodes) {
