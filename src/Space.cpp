@@ -18,6 +18,7 @@
 #include "CommandLine.hpp"
 #include "GameFolders.hpp"
 #include "TDesktopProgram.hpp"
+#include "game/replay/file/ReplayFile.hpp"
 #include "platform/sdl/StartupErrorBox.hpp"
 
 #ifndef ZARNIX_VERSION
@@ -81,6 +82,14 @@ int main(int argc, char** argv) {
                          options.SettingsFile.c_str());
         else if (!error.empty())
             std::fprintf(stderr, "zarnix: %s\n", error.c_str());
+    }
+    if (!line->ReplayFile.empty()) {
+        const TReplayReadResult read = ReadReplayFile(line->ReplayFile);
+        if (!read.Replay) {
+            std::fprintf(stderr, "zarnix: %s\n", read.Message().c_str());
+            return 1;
+        }
+        options.Replay = read.Replay;
     }
     if (!line->Renderer.empty())
         setenv("ZARNIX_RENDERER", line->Renderer.c_str(), 1);

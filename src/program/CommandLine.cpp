@@ -41,6 +41,15 @@ std::optional<TCommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 return std::nullopt;
             }
             line.ConfigFile = *file;
+        } else if (argument == "--replay") {
+            const std::string* file = value();
+            if (!file)
+                return std::nullopt;
+            if (file->empty()) {
+                error = "--replay needs a file name";
+                return std::nullopt;
+            }
+            line.ReplayFile = *file;
         } else if (argument == "--quit-after-frames") {
             const std::string* count = value();
             if (!count)
@@ -69,6 +78,8 @@ std::string UsageText() {
            "                         draw with the game's own software renderer or with OpenGL\n"
            "  --config FILE          keep settings and high scores in FILE\n"
            "  --classic              play without hit flashes and rising points and prize names\n"
+           "  --replay FILE          show the game recorded in FILE (last-game.zreplay beside the\n"
+           "                         settings holds the last one); a key or a click ends it\n"
            "  --quit-after-frames N  end the run after N frames (for tests)\n"
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"

@@ -20,6 +20,8 @@ struct TCommandLine {
     int QuitAfterFrames = 0;
     // --classic: play without the hit, loss, points and prize cues.
     bool Classic = false;
+    // --replay FILE: show a recorded game instead of playing.
+    std::filesystem::path ReplayFile;
 };
 
 // Reads the arguments after the program's name. On a mistake returns nothing and says what was wrong

@@ -27,6 +27,8 @@ TDesktopProgram::TDesktopProgram(const TProgramOptions& options)
         m_form->UseScreenModeForThisRun(*options.FullScreen);
     m_form->UseClassicLook(options.Classic);
     m_form->DoShow();
+    if (options.Replay)
+        m_replay = std::make_unique<TDesktopReplay>(*m_form, m_app, *options.Replay);
     if (options.QuitAfterFrames > 0) {
         const uint64_t frames = static_cast<uint64_t>(options.QuitAfterFrames);
         m_app.SetTimer(5, [this, frames] {
@@ -38,6 +40,7 @@ TDesktopProgram::TDesktopProgram(const TProgramOptions& options)
 
 // The form goes before the platform pieces it was built on.
 TDesktopProgram::~TDesktopProgram() {
+    m_replay.reset();
     m_form.reset();
 }
 

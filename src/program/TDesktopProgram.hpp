@@ -5,8 +5,10 @@
 #include <optional>
 #include <thread>
 
+#include "TDesktopReplay.hpp"
 #include "engine/Core/Host.hpp"
 #include "engine/Core/Platform/AudioDevice.hpp"
+#include "game/replay/file/TReplay.hpp"
 #include "game/shell/TForm1.hpp"
 #include "platform/audio/TOpenMptPlayer.hpp"
 #include "platform/fonts/TFreeTypeFontSystem.hpp"
@@ -29,6 +31,8 @@ struct TProgramOptions {
     int QuitAfterFrames = 0;
     // Play without the hit, loss, points and prize cues.
     bool Classic = false;
+    // A recorded game to show instead of play (TDesktopReplay).
+    std::optional<TReplay> Replay;
 };
 
 // The game on the desktop, put together the one way the program and its in-process tests share:
@@ -64,4 +68,5 @@ private:
     TXdgUrlOpener m_urls;
     THost m_host;
     std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TDesktopReplay> m_replay;
 };

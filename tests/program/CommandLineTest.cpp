@@ -9,9 +9,10 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    const auto line = ParseCommandLine({"--fullscreen", "--renderer", "software", "--config", "my.cfg",
-                                        "--quit-after-frames", "120", "--classic", "--version", "--help"},
-                                       error);
+    const auto line = ParseCommandLine(
+        {"--fullscreen", "--renderer", "software", "--config", "my.cfg", "--quit-after-frames", "120",
+         "--classic", "--version", "--help", "--replay", "last-game.zreplay"},
+        error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->FullScreen, true);
     EXPECT_EQ(line->Renderer, "software");
@@ -20,6 +21,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(line->Classic);
     EXPECT_TRUE(line->Version);
     EXPECT_TRUE(line->Help);
+    EXPECT_EQ(line->ReplayFile, "last-game.zreplay");
 
     const auto none = ParseCommandLine({}, error);
     ASSERT_TRUE(none);
@@ -28,6 +30,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(none->ConfigFile.empty());
     EXPECT_EQ(none->QuitAfterFrames, 0);
     EXPECT_FALSE(none->Classic);
+    EXPECT_TRUE(none->ReplayFile.empty());
 
     // The last of --fullscreen and --window counts.
     EXPECT_EQ(ParseCommandLine({"--fullscreen", "--window"}, error)->FullScreen, false);
@@ -44,6 +47,7 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
         {{"--config"}, "--config needs a value"},     {{"--config", ""}, "needs a file name"},
         {{"--quit-after-frames", "0"}, "above 0"},    {{"--quit-after-frames", "-5"}, "above 0"},
         {{"--quit-after-frames", "12x"}, "above 0"},  {{"--quit-after-frames", "99999999999"}, "above 0"},
+        {{"--replay"}, "--replay needs a value"},     {{"--replay", ""}, "--replay needs a file name"},
     };
     for (const TCase& c : cases) {
         std::string error;
@@ -54,8 +58,9 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--fullscreen", "--window", "--renderer", "--config", "--help", "--version",
-                               "--quit-after-frames", "--classic", "ZARNIX_DATA_DIR", "XDG_CONFIG_HOME"})
+    for (const char* option :
+         {"--fullscreen", "--window", "--renderer", "--config", "--help", "--version", "--quit-after-frames",
+          "--classic", "--replay", "ZARNIX_DATA_DIR", "XDG_CONFIG_HOME"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

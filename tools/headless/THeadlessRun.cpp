@@ -229,35 +229,41 @@ std::string THeadlessRun::DetailLine() const {
     return line.str();
 }
 
-int THeadlessRun::Run(std::ostream& out) {
-    Start();
-    auto listed = [](const std::vector<int>& frames, int frame) {
-        return std::find(frames.begin(), frames.end(), frame) != frames.end();
+void THeadlessRun::ReportFrame(std::ostream& out, int frame, int& exitCode) {
+    auto listed = [](const std::vector<int>& frames, int number) {
+        return std::find(frames.begin(), frames.end(), number) != frames.end();
     };
-    std::filesystem::create_directories(m_options.OutDir);
-    int exitCode = 0;
-    while (m_frame < m_options.Frames && !m_quit && !m_app->Terminated()) {
-        int frame = StepFrame();
-        bool capture = listed(m_options.CaptureFrames, frame);
-        bool state = listed(m_options.StateFrames, frame) ||
-                     (m_options.StateEvery > 0 && frame % m_options.StateEvery == 0);
-        for (const TScriptEvent& e : m_options.Script.EventsAt(frame)) {
-            capture |= e.Kind == TScriptEvent::TKind::Capture;
-            state |= e.Kind == TScriptEvent::TKind::State;
-            m_quit |= e.Kind == TScriptEvent::TKind::Quit;
-        }
-        if (state)
-            out << StateLine() << '\n';
-        if (capture) {
-            auto file = m_options.OutDir / ("capture-" + std::to_string(frame) + ".png");
-            if (WriteCapture(file)) {
-                out << "capture " << file.string() << '\n';
-            } else {
-                out << "capture of frame " << frame << " failed\n";
-                exitCode = 1;
-            }
+    bool capture = listed(m_options.CaptureFrames, frame);
+    bool state = listed(m_options.StateFrames, frame) ||
+                 (m_options.StateEvery > 0 && frame % m_options.StateEvery == 0);
+    for (const TScriptEvent& e : m_options.Script.EventsAt(frame)) {
+        capture |= e.Kind == TScriptEvent::TKind::Capture;
+        state |= e.Kind == TScriptEvent::TKind::State;
+        m_quit |= e.Kind == TScriptEvent::TKind::Quit;
+    }
+    if (state)
+        out << StateLine() << '\n';
+    if (capture) {
+        auto file = m_options.OutDir / ("capture-" + std::to_string(frame) + ".png");
+        if (WriteCapture(file)) {
+            out << "capture " << file.string() << '\n';
+        } else {
+            out << "capture of frame " << frame << " failed\n";
+            exitCode = 1;
         }
     }
+}
+
+int THeadlessRun::Run(std::ostream& out) {
+    if (m_options.Replay)
+        return RunReplay(out);
+    Start();
+    std::filesystem::create_directories(m_options.OutDir);
+    int exitCode = 0;
+    while (m_frame < m_options.Frames && !m_quit && !m_app->Terminated())
+        ReportFrame(out, StepFrame(), exitCode);
+    if (!m_options.RecordFile.empty() && !WriteRecording(out))
+        exitCode = 1;
     if (m_recording && !m_recording->Write(m_options.SoundFile)) {
         out << "cannot write " << m_options.SoundFile.string() << '\n';
         exitCode = 1;

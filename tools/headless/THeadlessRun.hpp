@@ -11,6 +11,7 @@
 
 #include "TAutopilot.hpp"
 #include "TInputScript.hpp"
+#include "game/replay/file/TReplay.hpp"
 
 class TForm1;
 class TSteppedClock;
@@ -55,6 +56,11 @@ struct THeadlessOptions {
     // When set, the game's sound is mixed frame by frame (intro frames of PlayStage included) and
     // written to this wave file at the end of Run (TSoundRecording).
     std::filesystem::path SoundFile;
+    // When set, the game's replay is written to this file at the end of Run: the last game that
+    // ended, else the game running then, stopped there.
+    std::filesystem::path RecordFile;
+    // When set, Run plays this replay instead of the frames, script and autopilot (RunReplay).
+    std::optional<TReplay> Replay;
 };
 
 // Runs the real game — the same main form, frame handlers and states — on the software render device
@@ -76,6 +82,12 @@ public:
     // Start, then every frame up to Options.Frames (or a quit event) with captures and state lines;
     // ends with FormDestroy. Returns the process exit code.
     int Run(std::ostream& out);
+    // Plays Options.Replay: start-up, the recorded game started as the recording did, its messages
+    // delivered at their steps and nothing else, until the game ends or reaches the recorded step
+    // count; frame numbers of captures and state lines count the game's steps. Ends with the line
+    // "replay: score=<S> stage=<N> steps=<F> verdict=<same|different>" and returns 0 for same, 1
+    // for different.
+    int RunReplay(std::ostream& out);
 
     TForm1& Form() { return *m_form; }
     THeadlessApplication& App() { return *m_app; }
@@ -103,6 +115,11 @@ private:
     void RunFrame();
     // Hands one key or mouse event to the application as its platform layer would.
     void Deliver(const TScriptEvent& e);
+    // The captures and state lines asked for this frame (by number or by the script's events);
+    // a failed capture sets exitCode to 1.
+    void ReportFrame(std::ostream& out, int frame, int& exitCode);
+    // Writes Options.RecordFile; false (said on out) when there is nothing to write or it fails.
+    bool WriteRecording(std::ostream& out);
 
     THeadlessOptions m_options;
     std::unique_ptr<TSteppedClock> m_clock;

@@ -3,11 +3,20 @@
 //                        [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]
 //                        [--render software|none] [--play STAGE] [--autopilot] [--autopilot-seed N]
 //                        [--detail] [--config FILE] [--classic] [--record-sound FILE]
+//                        [--record FILE]
+//        zarnix-headless --replay FILE [--render software|none] [--capture F[,F...]] [--out DIR]
+//                        [--state F[,F...]] [--state-every N] [--game-dir DIR] [--config FILE]
 // --autopilot flies the ship in play (see TAutopilot); --autopilot-seed also turns it on. --detail
 // adds the ship's timers and the bullets in flight to each state line. --config reads and writes
 // that settings file instead of the game folder's "Config.cfg". --classic plays without the hit,
 // loss, points and prize cues. --record-sound writes what the game played as a 16-bit stereo wave
-// file.
+// file. --record writes the game's replay at the end: the last game that ended, else the one running,
+// stopped there.
+//
+// --replay plays a replay back and ignores every other input; its frame numbers count the game's
+// steps. The last line is "replay: score=<S> stage=<N> steps=<F> verdict=<same|different>", exit
+// code 0 for same and 1 for different; a damaged file gives "replay: damaged: <reason>" on standard
+// error and exit code 3, a replay of other rules "replay: other rules <version>" and exit code 4.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +24,7 @@
 #include <string>
 
 #include "THeadlessRun.hpp"
+#include "game/replay/file/ReplayFile.hpp"
 
 namespace {
 
@@ -32,7 +42,10 @@ int Usage() {
                  "                       [--state-every N] [--script FILE] [--out DIR] [--game-dir DIR]\n"
                  "                       [--render software|none] [--play STAGE] [--autopilot]\n"
                  "                       [--autopilot-seed N] [--detail] [--config FILE] [--classic]\n"
-                 "                       [--record-sound FILE]\n";
+                 "                       [--record-sound FILE] [--record FILE]\n"
+                 "       zarnix-headless --replay FILE [--render software|none] [--capture F[,F...]]\n"
+                 "                       [--out DIR] [--state F[,F...]] [--state-every N] [--game-dir DIR]\n"
+                 "                       [--config FILE]\n";
     return 2;
 }
 
@@ -81,6 +94,19 @@ int main(int argc, char** argv) {
                 options.SettingsFile = std::filesystem::absolute(value());
             } else if (arg == "--record-sound") {
                 options.SoundFile = std::filesystem::absolute(value());
+            } else if (arg == "--record") {
+                options.RecordFile = std::filesystem::absolute(value());
+            } else if (arg == "--replay") {
+                const TReplayReadResult read = ReadReplayFile(value());
+                if (read.Error == TReplayReadResult::TError::Damaged) {
+                    std::cerr << "replay: damaged: " << read.Detail << '\n';
+                    return 3;
+                }
+                if (read.Error == TReplayReadResult::TError::OtherRules) {
+                    std::cerr << "replay: other rules " << read.Detail << '\n';
+                    return 4;
+                }
+                options.Replay = read.Replay;
             } else if (arg == "--game-dir") {
                 gameDir = value();
             } else if (arg == "--script") {

@@ -27,6 +27,14 @@ void RandomSeed(uint64_t seed) {
     generator.Next();
 }
 
+uint64_t RandomState() {
+    return generator.state;
+}
+
+void SetRandomState(uint64_t state) {
+    generator.state = state;
+}
+
 int Random(int n) {
     if (n <= 0)
         return 0;

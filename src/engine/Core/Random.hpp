@@ -11,3 +11,7 @@ int Random(int n);
 // A uniform real in [0, 1).
 double RandomFloat();
 void RandomSeed(uint64_t seed);
+// The generator's whole state: setting a state read earlier makes the draws that followed it come
+// again, in the same order (a replay starts the game from the state its recording began with).
+uint64_t RandomState();
+void SetRandomState(uint64_t state);

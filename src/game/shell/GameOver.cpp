@@ -14,6 +14,7 @@
 #include "game/player/TPlayerGun.hpp"
 #include "game/player/TPlayerShield.hpp"
 #include "game/player/TShleif.hpp"
+#include "game/replay/TGameRecording.hpp"
 #include "game/shell/GameAssets.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/GameImage.hpp"
@@ -38,6 +39,7 @@ void ChangePicture(TMenuScreen& screen, const std::string& name) {
 
 // The ship enters this state from its damage routine, having set NameEntryActive and StateTicks 0.
 void TForm1::EnterGameOver() {
+    Recording->FinishAtGameOver(Settings.Path());
     Game.KeyPressed.fill(false);
     SwitchMusic("gamemusic", "losemusic");
     // The settings file pads the name with "%".

@@ -1,6 +1,7 @@
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
 #include "engine/VeltoTimer/TVeltoTimer.hpp"
 #include "game/player/TRunningString.hpp"
+#include "game/replay/TGameRecording.hpp"
 #include "game/shell/GameAssets.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
@@ -8,6 +9,8 @@
 // From the main menu to the first stage's intro, in the game's order. Game.Stage is 1 here: the main
 // menu's entry set it.
 void TForm1::NewGame() {
+    // First: the replay starts from the generator and the values as the game found them.
+    Recording->Begin(*this);
     Game.KeyPressed.fill(false);
     LeaveState(TGameState::MainMenu);
     PlayGameSound("check");

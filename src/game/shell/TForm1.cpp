@@ -19,6 +19,7 @@
 #include "engine/VeltoTimer/TVeltoTimer.hpp"
 #include "game/feedback/PlayCues.hpp"
 #include "game/feedback/TPlayFeedback.hpp"
+#include "game/replay/TGameRecording.hpp"
 #include "game/shell/FormAudioLists.hpp"
 #include "game/shell/FormInputSettings.hpp"
 #include "game/shell/GameGlobals.hpp"
@@ -67,7 +68,10 @@ TForm1::TForm1(const THost& host) : TComponent(nullptr) {
     FillFormSongs(*VeltoMusic1);
 
     GameTimer = std::make_unique<TVeltoTimer>(this);
-    GameTimer->SetOnTimer([this](TVeltoTimer&) { GameTimerTimer(); });
+    GameTimer->SetOnTimer([this](TVeltoTimer&) {
+        const TRecordedStep step(*Recording);
+        GameTimerTimer();
+    });
 
     AnimTimer = std::make_unique<TVeltoTimer>(this);
     AnimTimer->SetOnTimer([](TVeltoTimer&) {});
@@ -87,12 +91,14 @@ TForm1::TForm1(const THost& host) : TComponent(nullptr) {
     ListenToCues(Feedback.get());
 
     ConnectWindow();
+    Recording = std::make_unique<TGameRecording>(host.App->MainWindow());
 }
 
 TForm1::~TForm1() {
     // The sprites go before the image list whose pictures they show, and every component before the
     // screen that owns the device.
     ListenToCues(nullptr);
+    Recording.reset();
     PopupFont.reset();
     VeltoInput1.reset();
     VeltoFont2.reset();

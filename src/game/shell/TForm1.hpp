@@ -32,6 +32,7 @@ class TRunningString;
 class THyper;
 class TEnemySeries;
 class TPlayFeedback;
+class TGameRecording;
 
 // The two places of the five menu lights: around the menu pictures, or on a dialog's picture.
 enum class TLightLayout { Menu, Dialog };
@@ -88,6 +89,9 @@ public:
     // listening in the classic look.
     std::unique_ptr<TPlayFeedback> Feedback;
     std::unique_ptr<TVeltoFont> PopupFont;
+    // Records every game from NewGame to game over as a replay (src/game/replay); counts the game
+    // timer's steps.
+    std::unique_ptr<TGameRecording> Recording;
 
     // Fields of the form.
     int HelpPage = 0;

@@ -33,3 +33,19 @@ TEST(Random, SameSeedSameSequenceAndEveryValueReached) {
     for (int count : seen)
         EXPECT_GT(count, 5);
 }
+
+TEST(Random, RestoredStateRepeatsTheDrawsThatFollowedIt) {
+    RandomSeed(5);
+    Random(100);
+    const uint64_t state = RandomState();
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i)
+        first.push_back(Random(1000));
+    RandomSeed(99);
+    SetRandomState(state);
+    std::vector<int> again;
+    for (int i = 0; i < 50; ++i)
+        again.push_back(Random(1000));
+    EXPECT_EQ(first, again);
+    EXPECT_NE(RandomState(), state);
+}
