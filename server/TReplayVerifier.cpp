@@ -113,7 +113,12 @@ void TReplayVerifier::Verify(int64_t scoreId) {
         Log("replay " + std::to_string(scoreId) + ": left unverified: cannot write its temporary file");
         return;
     }
-    const TVerifierProcessResult run = RunVerifierProcess(m_options.Program, file, m_options.Limits);
+    // The verifier's settings (and the replay it writes at game over) stay in the private folder,
+    // never in the game's data folder.
+    std::vector<std::string> more = {"--config", (m_folder / "Config.cfg").string()};
+    if (!m_options.GameDir.empty())
+        more.insert(more.end(), {"--game-dir", m_options.GameDir.string()});
+    const TVerifierProcessResult run = RunVerifierProcess(m_options.Program, file, m_options.Limits, more);
     unlink(file.c_str());
     const std::string lastLine = LastLineOf(run.Output);
     const TVerification verdict =

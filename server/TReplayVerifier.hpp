@@ -28,6 +28,9 @@ struct TVerifierOptions {
     TVerifierLimits Limits;
     // Where the private folder for the replays' temporary copies is made; empty: the system's.
     std::filesystem::path TempDir;
+    // The game's data folder (Data/, Sounds/) for the verifier (its --game-dir); empty: the program
+    // runs in the server's working folder.
+    std::filesystem::path GameDir;
 };
 
 // Verifies uploaded replays one at a time on a thread of its own: copies the replay from the store to a

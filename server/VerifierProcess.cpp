@@ -90,10 +90,13 @@ bool WaitForEnd(pid_t pid, TSteady::time_point deadline) {
 }  // namespace
 
 TVerifierProcessResult RunVerifierProcess(const std::string& program, const std::string& replayFile,
-                                          const TVerifierLimits& limits) {
+                                          const TVerifierLimits& limits,
+                                          const std::vector<std::string>& moreArguments) {
     TVerifierProcessResult result;
     // The argument vector is made before the fork: the child must not allocate.
-    std::vector<std::string> arguments = {program, "--replay", replayFile, "--render", "none"};
+    std::vector<std::string> arguments = {program,    "--replay", replayFile,
+                                          "--render", "none",     "--whole-game"};
+    arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Running the verifier program on one replay file, as a child process that cannot take the server down
 // with it: no shell (the program is started directly with its argument vector), standard input from
@@ -35,10 +36,11 @@ struct TVerifierProcessResult {
     std::string Problem;
 };
 
-// Runs `program --replay replayFile --render none` under limits and waits for it. Safe from any thread
-// of a multi-threaded program.
+// Runs `program --replay replayFile --render none --whole-game [moreArguments...]` under limits and
+// waits for it. Safe from any thread of a multi-threaded program.
 TVerifierProcessResult RunVerifierProcess(const std::string& program, const std::string& replayFile,
-                                          const TVerifierLimits& limits);
+                                          const TVerifierLimits& limits,
+                                          const std::vector<std::string>& moreArguments = {});
 
 // The last non-empty line of output (without its line break); empty when there is none.
 std::string LastLineOf(const std::string& output);

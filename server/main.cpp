@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -49,6 +50,7 @@ void PrintUsage() {
         "  --trust-proxy               take client addresses from X-Forwarded-For (behind a proxy only)\n"
         "  --verifier PATH             verify uploaded replays with this program (the game's headless\n"
         "                              driver); without it replays are stored, not verified\n"
+        "  --verifier-game-dir DIR     the game's data folder (Data/, Sounds/) the verifier plays in\n"
         "  --verifier-seconds N        wall-clock seconds per replay before the verifier is killed; CPU\n"
         "                              time is capped at the same (default 60)\n"
         "  --verifier-memory-mb N      the verifier's address-space limit in MiB (default 1024)\n"
@@ -112,6 +114,9 @@ bool ParseCommandLine(int argc, char** argv, TCommandLine& line) {
         } else if (option == "--verifier") {
             line.Verifier.Program = value;
             ok = access(value, X_OK) == 0;
+        } else if (option == "--verifier-game-dir") {
+            line.Verifier.GameDir = value;
+            ok = std::filesystem::is_directory(line.Verifier.GameDir);
         } else if (option == "--verifier-seconds") {
             ok = ParseNumber(value, 1, 3600, number);
             line.Verifier.Limits.WallTime = std::chrono::seconds(number);

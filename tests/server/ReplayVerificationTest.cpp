@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "TReplayVerifier.hpp"
 #include "TScoreHttpServer.hpp"
 #include "TSqliteScoreStore.hpp"
+#include "game/replay/file/ReplayFile.hpp"
 #include "game/shell/Online/ScoreSubmission.hpp"
 #include "platform/headless/THeadlessApplication.hpp"
 #include "platform/headless/TSteppedClock.hpp"
@@ -40,7 +42,8 @@ protected:
     }
 
     // withVerifier false: a server that stores replays without verifying them.
-    void Start(bool withVerifier = true, int capacity = 16, std::chrono::milliseconds wallTime = 10s) {
+    void Start(bool withVerifier = true, int capacity = 16, std::chrono::milliseconds wallTime = 10s,
+               const std::string& program = FAKE_VERIFIER, const std::filesystem::path& gameDir = {}) {
         std::filesystem::create_directories(dir);
         store = std::make_unique<TSqliteScoreStore>((dir / "scores.db").string());
         TServiceOptions options;
@@ -51,7 +54,8 @@ protected:
         service = std::make_unique<TScoreService>(*store, options);
         if (withVerifier) {
             TVerifierOptions verifierOptions;
-            verifierOptions.Program = FAKE_VERIFIER;
+            verifierOptions.Program = program;
+            verifierOptions.GameDir = gameDir;
             verifierOptions.Capacity = capacity;
             verifierOptions.Limits.WallTime = wallTime;
             verifierOptions.TempDir = dir;
@@ -69,6 +73,11 @@ protected:
     int64_t Play(const std::string& name, int score, int stage, const std::string& instruction) {
         const std::filesystem::path replay = dir / "last-game.zreplay";
         std::ofstream(replay) << instruction << "\n";
+        return Report(name, score, stage, replay);
+    }
+
+    // Reports name's score as the game does, with that replay file; the score's id.
+    int64_t Report(const std::string& name, int score, int stage, const std::filesystem::path& replay) {
         SubmitScoreTo(&http, &app, settings, {name, score, "", stage, replay});
         for (const TStoredScore& row : store->TopScores(0, 100)) {
             if (row.Name == name)
@@ -231,4 +240,36 @@ TEST_F(ReplayVerification, StoredReplaysAreVerifiedAfterARestart) {
     TReplayVerifier later(*store, options, nullptr);
     later.ResumeStored();
     EXPECT_EQ(Verdict(id), TVerification::Verified);
+}
+
+// The real verifier, the game's headless driver, on games the headless driver recorded.
+TEST_F(ReplayVerification, TheGamesOwnRulesVerifyAnHonestGameAndNothingElse) {
+    const std::filesystem::path games = dir / "games";
+    std::filesystem::create_directories(games);
+    // headless <arguments>: runs the driver in the game's data folder with its settings in games/.
+    const auto headless = [&](const std::string& arguments) {
+        const std::string command = std::string(ZARNIX_HEADLESS) + " --game-dir " + ZARNIX_RUNTIME_DIR +
+                                    " --config " + (games / "Config.cfg").string() + " --render none " +
+                                    arguments + " >/dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    // A ship left alone loses its last life in stage 2: a whole game, written at game over.
+    ASSERT_EQ(headless("--play 1 --seed 1 --frames 12000"), 0);
+    const TReplayReadResult whole = ReadReplayFile(games / "last-game.zreplay");
+    ASSERT_TRUE(whole.Replay) << whole.Message();
+    ASSERT_EQ(whole.Replay->End.Kind, TReplayEndKind::GameOver);
+    const int score = whole.Replay->End.Score;
+    const int stage = whole.Replay->End.Stage;
+    // A game begun at a later stage, cut short.
+    const std::filesystem::path later = games / "later.zreplay";
+    ASSERT_EQ(headless("--play 3 --seed 1 --frames 2000 --record " + later.string()), 0);
+
+    Start(true, 16, 60s, ZARNIX_HEADLESS, ZARNIX_RUNTIME_DIR);
+    EXPECT_EQ(Verdict(Report("Honest", score, stage, games / "last-game.zreplay"), 60s),
+              TVerification::Verified)
+        << log.str();
+    EXPECT_EQ(Verdict(Report("Boaster", score + 100, stage, games / "last-game.zreplay"), 60s),
+              TVerification::Rejected)
+        << log.str();
+    EXPECT_EQ(Verdict(Report("Skipper", 0, 3, later), 60s), TVerification::Rejected) << log.str();
 }

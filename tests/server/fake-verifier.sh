@@ -1,6 +1,6 @@
 #!/bin/sh
 # A stand-in for the game's headless driver in replay mode, for the score server's tests. It is run as
-#   fake-verifier.sh --replay FILE --render none
+#   fake-verifier.sh --replay FILE --render none --whole-game [--config FILE] [--game-dir DIR]
 # and does what the replay file's first line tells it: "<mode> <score> <stage>", mode one of
 #   same        prints the replay line with that score and stage, verdict same; exit 0
 #   different   the same line with verdict different; exit 1
@@ -9,7 +9,8 @@
 #   hang        never ends by itself (and leaves a child that never ends either)
 #   spin        burns CPU time until the limit stops it
 #   stdin       reports "same" only when standard input is empty (closed), else "different"
-[ "$#" -eq 4 ] && [ "$1" = "--replay" ] && [ "$3" = "--render" ] && [ "$4" = "none" ] || exit 2
+[ "$#" -ge 5 ] && [ "$1" = "--replay" ] && [ "$3" = "--render" ] && [ "$4" = "none" ] &&
+    [ "$5" = "--whole-game" ] || exit 2
 read -r mode score stage < "$2" || exit 3
 echo "replaying $2"
 case "$mode" in

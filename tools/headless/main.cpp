@@ -6,6 +6,7 @@
 //                        [--record FILE]
 //        zarnix-headless --replay FILE [--render software|none] [--capture F[,F...]] [--out DIR]
 //                        [--state F[,F...]] [--state-every N] [--game-dir DIR] [--config FILE]
+//                        [--whole-game]
 // --autopilot flies the ship in play (see TAutopilot); --autopilot-seed also turns it on. --detail
 // adds the ship's timers and the bullets in flight to each state line. --config reads and writes
 // that settings file instead of the game folder's "Config.cfg". --classic plays without the hit,
@@ -17,6 +18,8 @@
 // steps. The last line is "replay: score=<S> stage=<N> steps=<F> verdict=<same|different>", exit
 // code 0 for same and 1 for different; a damaged file gives "replay: damaged: <reason>" on standard
 // error and exit code 3, a replay of other rules "replay: other rules <version>" and exit code 4.
+// --whole-game (the score server's verifier) also refuses, with "replay: not a whole game: <why>"
+// and exit code 1, a replay that does not run from the first stage to game over.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -45,7 +48,7 @@ int Usage() {
                  "                       [--record-sound FILE] [--record FILE]\n"
                  "       zarnix-headless --replay FILE [--render software|none] [--capture F[,F...]]\n"
                  "                       [--out DIR] [--state F[,F...]] [--state-every N] [--game-dir DIR]\n"
-                 "                       [--config FILE]\n";
+                 "                       [--config FILE] [--whole-game]\n";
     return 2;
 }
 
@@ -54,6 +57,7 @@ int Usage() {
 int main(int argc, char** argv) {
     THeadlessOptions options;
     std::filesystem::path gameDir;
+    bool wholeGame = false;
     try {
         for (int i = 1; i < argc; ++i) {
             std::string arg = argv[i];
@@ -107,6 +111,8 @@ int main(int argc, char** argv) {
                     return 4;
                 }
                 options.Replay = read.Replay;
+            } else if (arg == "--whole-game") {
+                wholeGame = true;
             } else if (arg == "--game-dir") {
                 gameDir = value();
             } else if (arg == "--script") {
@@ -123,6 +129,12 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return Usage();
+    }
+    if (wholeGame && options.Replay) {
+        if (const std::string problem = WholeGameProblem(*options.Replay); !problem.empty()) {
+            std::cerr << "replay: not a whole game: " << problem << '\n';
+            return 1;
+        }
     }
     // Captures are relative to where the driver was started, the game's files to the game folder.
     options.OutDir = std::filesystem::absolute(options.OutDir);

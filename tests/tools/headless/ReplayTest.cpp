@@ -17,6 +17,7 @@
 #include "engine/VeltoGUI/TVeltoButton.hpp"
 #include "game/replay/TGameRecording.hpp"
 #include "game/replay/file/ReplayFile.hpp"
+#include "game/replay/file/RulesVersion.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
 #include "platform/headless/THeadlessApplication.hpp"
@@ -245,16 +246,30 @@ TEST(HeadlessReplayCommand, RefusesDamagedFilesAndOtherRulesWithTheirExitCodes) 
     TReplay other;
     other.RulesVersion = "0-old";
     other.End.Stage = 1;
+    // What the score server's verifier (--whole-game) refuses before playing: a game from a later
+    // stage, and one that stopped before game over.
+    TReplay later;
+    later.RulesVersion = kRulesVersion;
+    later.Start.Stage = 3;
+    later.End.Stage = 3;
+    TReplay stopped;
+    stopped.RulesVersion = kRulesVersion;
+    stopped.End = {TReplayEndKind::Stopped, 0, 1, 100};
     struct TCase {
         const char* Name;
         std::string Bytes;
+        const char* Arguments;
         int ExitCode;
         std::string Error;
     };
     const std::vector<TCase> cases = {
-        {"garbage", "not a replay", 3, "replay: damaged: not a replay file\n"},
-        {"cut", EncodeReplay(other).substr(0, 3), 3, "replay: damaged: not a replay file\n"},
-        {"other rules", EncodeReplay(other), 4, "replay: other rules 0-old\n"},
+        {"garbage", "not a replay", "", 3, "replay: damaged: not a replay file\n"},
+        {"cut", EncodeReplay(other).substr(0, 3), "", 3, "replay: damaged: not a replay file\n"},
+        {"other rules", EncodeReplay(other), "", 4, "replay: other rules 0-old\n"},
+        {"from a later stage", EncodeReplay(later), " --whole-game", 1,
+         "replay: not a whole game: it starts at stage 3\n"},
+        {"stopped", EncodeReplay(stopped), " --whole-game", 1,
+         "replay: not a whole game: it ends before game over\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -262,7 +277,8 @@ TEST(HeadlessReplayCommand, RefusesDamagedFilesAndOtherRulesWithTheirExitCodes) 
         std::ofstream(file, std::ios::binary) << c.Bytes;
         const auto err = dir / "err.txt";
         const std::string command = std::string(ZARNIX_HEADLESS) + " --replay " + file.string() +
-                                    " --render none >" + (dir / "out.txt").string() + " 2>" + err.string();
+                                    " --render none" + c.Arguments + " >" + (dir / "out.txt").string() +
+                                    " 2>" + err.string();
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), c.ExitCode);

@@ -1,6 +1,7 @@
 #include "game/replay/file/TReplay.hpp"
 
 #include <bit>
+#include <string>
 
 namespace {
 bool SameBits(double a, double b) {
@@ -39,4 +40,12 @@ bool TReplayMessage::operator==(const TReplayMessage& other) const {
             return true;
     }
     return false;
+}
+
+std::string WholeGameProblem(const TReplay& replay) {
+    if (replay.Start.Stage != 1)
+        return "it starts at stage " + std::to_string(replay.Start.Stage);
+    if (replay.End.Kind != TReplayEndKind::GameOver)
+        return "it ends before game over";
+    return {};
 }

@@ -95,3 +95,8 @@ struct TReplay {
 
     bool operator==(const TReplay&) const = default;
 };
+
+// Why a replay cannot stand for a reported score, or empty when it can: a reported score is a game
+// from the first stage to game over, so a replay that starts later (a test run from a later stage)
+// or stops before game over proves nothing about it.
+std::string WholeGameProblem(const TReplay& replay);
