@@ -47,9 +47,7 @@ TPlayer::TPlayer(TVeltoSprite& engine, IShipReports& reports, double x, double y
     Game.ShieldOn = false;
     Game.ShieldTime = 0;
 
-    StationInterval = 30;
-    NextStationAt = 30;
-    CometLimit = 10;
+    // The stage's record starts as a stage not set up (TStageRecord's own values).
     Health = Game.Form1->PlayerHealth;
     FishActive = false;
     StationPresent = false;

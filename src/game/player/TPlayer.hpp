@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/VeltoSprite/TSprite.hpp"
+#include "game/stage/TStageRecord.hpp"
 
 class IShipReports;
 class TPlayerGun;
@@ -11,11 +12,11 @@ class TShleif;
 // is present; every world object moves down by its ScrollSpeed (scaled per object) and sideways by its
 // ScrollDX. What that means for the stage (stations arriving, the stage's end) and a destroyed ship's
 // cost (a life, the game's end) it leaves to the stage, through its reports (IShipReports). It still
-// carries the stage parameters that the stage set-up writes after creating it.
+// carries the stage's record (TStageRecord), which the stage set-up writes after creating it.
 //
 // One ship exists per stage, in Game.Player; it lives in the engine like every sprite and is freed with
 // the stage's other sprites. Its companions (gun, shield, trail) are sprites of the same engine.
-class TPlayer : public TSprite {
+class TPlayer : public TSprite, public TStageRecord {
 public:
     // Creates the trail, the gun and the shield, then the ship at (x, y) with Form1.PlayerHealth.
     // Resets the weapon, shield and blinking state of Game. Game.Form1 must exist; the reports'
@@ -58,28 +59,6 @@ public:
     double ScrollDX = 0;
     // Half width of the range of TravelX in which the world moves instead of the ship.
     double DeadZone = 200;
-
-    // --- Stage parameters, written by the stage set-up (the stream's size is Game.MeteorCount).
-    // Most comets alive at once.
-    int CometLimit = 10;
-    // Ground stream: 1 meteorites only, 2 meteorites and islands.
-    int HazardMode = 0;
-    int IslandFireMode = 0;
-    // Distance between station arrivals.
-    int StationInterval = 30;
-    // How many stations arrive in the stage.
-    int StationLimit = 0;
-    // Distance at which the next station arrives.
-    int NextStationAt = 30;
-    int IslandCannons = 0;
-    // The stage ends at StageLength + 10.
-    double StageLength = 0;
-    int StationsSpawned = 0;
-    bool MegaStationStage = false;
-    double MegaStationAt = 0;
-    int LevelRange = 0;
-    int ShipTypeRange = 0;
-    int FormationRange = 0;
 
     // Companions, owned by the engine.
     TPlayerGun* Gun = nullptr;
