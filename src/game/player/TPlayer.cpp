@@ -1,8 +1,6 @@
 #include "game/player/TPlayer.hpp"
 
-#include "engine/Core/Random.hpp"
 #include "engine/VeltoSprite/TVeltoSprite.hpp"
-#include "game/enemies/StationFactory.hpp"
 #include "game/feedback/PlayCues.hpp"
 #include "game/player/PlayerBulletKind.hpp"
 #include "game/player/PrizeSlots.hpp"
@@ -16,11 +14,13 @@
 #include "game/shell/GameAssets.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
+#include "game/stage/IShipReports.hpp"
 
 // The creation steps in their order. The C++ base constructor has already put the ship into the
 // engine; that changes nothing, since SetZ below puts it in its place among the Z 100 sprites, of
 // which it is the only one.
-TPlayer::TPlayer(TVeltoSprite& engine, double x, double y) : TSprite(engine) {
+TPlayer::TPlayer(TVeltoSprite& engine, IShipReports& reports, double x, double y)
+    : TSprite(engine), m_reports(reports) {
     // The companions; the trail's first move puts it under the ship.
     Trail = new TShleif(engine, 930, 990);
     Gun = new TPlayerGun(engine, x, y, 0);
@@ -47,9 +47,7 @@ TPlayer::TPlayer(TVeltoSprite& engine, double x, double y) : TSprite(engine) {
     Game.ShieldOn = false;
     Game.ShieldTime = 0;
 
-    StationInterval = 30;
-    NextStationAt = 30;
-    CometLimit = 10;
+    // The stage's record starts as a stage not set up (TStageRecord's own values).
     Health = Game.Form1->PlayerHealth;
     FishActive = false;
     StationPresent = false;
@@ -59,8 +57,8 @@ TPlayer::TPlayer(TVeltoSprite& engine, double x, double y) : TSprite(engine) {
     ScrollSpeed = 1.0;
 }
 
-// One frame of the ship, in the game's order: scroll speed, blinking, drift, progress, arrivals,
-// stage end, shield and weapon timers, and last the gun follows.
+// One frame of the ship, in the game's order: scroll speed, blinking, drift, progress, the stage's
+// step (arrivals, stage end), shield and weapon timers, and last the gun follows.
 void TPlayer::Move(float) {
     // A station slows the scroll down to half speed; after it, the speed climbs back.
     if (StationPresent && ScrollSpeed > 0.5)
@@ -81,15 +79,8 @@ void TPlayer::Move(float) {
 
     Distance = Distance + ScrollSpeed / 100;
 
-    StepStationArrivals();
-
-    // The stage ends once the distance is 10 past its length (a window of about ten frames, which the
-    // state change closes at once). Only from play: a ship lost earlier in the same frame has
-    // already opened game over, which the stage's end must not overwrite.
-    if (StageLength + 10 <= Distance && Distance <= StageLength + 10 + ScrollSpeed / 10 &&
-        Game.GameState == TGameState::Play) {
-        Game.Form1->EnterState(TGameState::StageComplete);
-    }
+    // The stage brings its stations and ends here, between the distance step and the timers.
+    m_reports.ShipAdvanced(*this);
 
     StepShield();
     StepWeaponTimer();
@@ -117,28 +108,6 @@ void TPlayer::StepBlinking() {
         Visible = true;
         if (Gun)
             Gun->Visible = true;
-    }
-}
-
-// The arrival windows are one frame wide at normal speed: a station still present when the distance
-// passes NextStationAt makes that arrival (and, as NextStationAt stays, every later one) missed.
-void TPlayer::StepStationArrivals() {
-    if (NextStationAt <= Distance && Distance <= NextStationAt + ScrollSpeed / 100 &&
-        Game.GameState == TGameState::Play && StationLimit > StationsSpawned && !StationPresent) {
-        NextStationAt = NextStationAt + StationInterval;
-        StationsSpawned = StationsSpawned + 1;
-        // The position is drawn before the picture.
-        const int x = 50 + Random(600);
-        const int image = Random(3);
-        Game.CurrentStation = CreateStation(Engine(), x, -500, image, 3, 250);
-        StationPresent = true;
-    }
-    // The mega station looks neither at the game state nor at a station already present.
-    if (MegaStationStage && MegaStationAt <= Distance && Distance <= MegaStationAt + ScrollSpeed / 100) {
-        const int x = 50 + Random(600);
-        const int image = Random(3);
-        Game.CurrentMegaStation = CreateMegaStation(Engine(), x, -500, image, 3, 550);
-        StationPresent = true;
     }
 }
 
@@ -265,18 +234,14 @@ void TPlayer::TakeDamage(int amount) {
         CueShipLost();
         Health = 100;
         SetFrame(0);
-        Game.Lives = Game.Lives - 1;
         TravelX = TravelX - (X() - 350);
         SetX(350);
         SetY(380);
         TBlood::ShowHealth(100);
         Game.Blinking = true;
         BlinkFrames = 1;
-    }
-    if (Game.Lives == 0) {
-        Game.NameEntryActive = true;
-        Game.StateTicks = 0;
-        Game.Form1->EnterState(TGameState::GameOver);
+        // Last, so that the stage sees the ship already back in the middle.
+        m_reports.ShipDestroyed();
     }
 }
 

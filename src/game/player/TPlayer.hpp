@@ -1,23 +1,27 @@
 #pragma once
 
 #include "engine/VeltoSprite/TSprite.hpp"
+#include "game/stage/TStageRecord.hpp"
 
+class IShipReports;
 class TPlayerGun;
 class TPlayerShield;
 class TShleif;
 
-// The player's ship, and the keeper of the stage's progress: every frame it advances the scroll
-// distance, slows the scroll while a station is present, brings the stations and ends the stage.
-// Every world object moves down by its ScrollSpeed (scaled per object) and sideways by its ScrollDX.
-// It also carries the stage parameters that the stage set-up writes after creating it.
+// The player's ship. Every frame it advances the scroll distance and slows the scroll while a station
+// is present; every world object moves down by its ScrollSpeed (scaled per object) and sideways by its
+// ScrollDX. What that means for the stage (stations arriving, the stage's end) and a destroyed ship's
+// cost (a life, the game's end) it leaves to the stage, through its reports (IShipReports). It still
+// carries the stage's record (TStageRecord), which the stage set-up writes after creating it.
 //
 // One ship exists per stage, in Game.Player; it lives in the engine like every sprite and is freed with
 // the stage's other sprites. Its companions (gun, shield, trail) are sprites of the same engine.
-class TPlayer : public TSprite {
+class TPlayer : public TSprite, public TStageRecord {
 public:
     // Creates the trail, the gun and the shield, then the ship at (x, y) with Form1.PlayerHealth.
-    // Resets the weapon, shield and blinking state of Game. Game.Form1 must exist.
-    TPlayer(TVeltoSprite& engine, double x, double y);
+    // Resets the weapon, shield and blinking state of Game. Game.Form1 must exist; the reports'
+    // receiver must outlive the ship.
+    TPlayer(TVeltoSprite& engine, IShipReports& reports, double x, double y);
 
     // One frame of the ship and of the stage's progress (see the .cpp for the ordered steps).
     void Move(float delta) override;
@@ -28,8 +32,9 @@ public:
     void MoveLeft();
     // Fires the current weapon when its period has passed since the last shot.
     void Fire();
-    // Damage sources check Game.Blinking first. Losing all health costs a life and puts the ship
-    // back blinking; the last life enters the game-over state from inside this call.
+    // Damage sources check Game.Blinking first. Losing all health puts the ship back blinking and
+    // reports it destroyed, from inside this call (the stage takes the life, and with the last one
+    // enters game over).
     void TakeDamage(int amount);
     // Health grows up to 100.
     void Heal(int amount);
@@ -55,28 +60,6 @@ public:
     // Half width of the range of TravelX in which the world moves instead of the ship.
     double DeadZone = 200;
 
-    // --- Stage parameters, written by the stage set-up (the stream's size is Game.MeteorCount).
-    // Most comets alive at once.
-    int CometLimit = 10;
-    // Ground stream: 1 meteorites only, 2 meteorites and islands.
-    int HazardMode = 0;
-    int IslandFireMode = 0;
-    // Distance between station arrivals.
-    int StationInterval = 30;
-    // How many stations arrive in the stage.
-    int StationLimit = 0;
-    // Distance at which the next station arrives.
-    int NextStationAt = 30;
-    int IslandCannons = 0;
-    // The stage ends at StageLength + 10.
-    double StageLength = 0;
-    int StationsSpawned = 0;
-    bool MegaStationStage = false;
-    double MegaStationAt = 0;
-    int LevelRange = 0;
-    int ShipTypeRange = 0;
-    int FormationRange = 0;
-
     // Companions, owned by the engine.
     TPlayerGun* Gun = nullptr;
     TPlayerShield* Shield = nullptr;
@@ -85,10 +68,10 @@ public:
     double WeaponTime = 0;
 
 private:
+    IShipReports& m_reports;
     // Damage frames: 0 at 80 .. 100 health down to 4 at 1 .. 19.
     static int FrameForHealth(int health) { return 4 - health / 20; }
     void StepBlinking();
-    void StepStationArrivals();
     void StepShield();
     void StepWeaponTimer();
     // A shot's bullet with the muzzle flash that follows it.

@@ -53,7 +53,7 @@ void TForm1::EnterStageIntro() {
     Game.HealthBar->Back->Visible = false;
 
     // Below the bottom edge, unseen until it rises.
-    auto* ship = new TPlayer(engine, 350, 600);
+    auto* ship = new TPlayer(engine, StageProgress, 350, 600);
     Game.Player = ship;
     ship->SetAlpha(0);
     ship->Gun->SetAlpha(0);

@@ -12,6 +12,7 @@
 #include "game/shell/SettingsFile.hpp"
 #include "game/shell/SettingsStore.hpp"
 #include "game/shell/TGameState.hpp"
+#include "game/stage/TStageProgress.hpp"
 
 class TVeltoScreen;
 class TVeltoImageList;
@@ -118,6 +119,8 @@ public:
     // Movement parameters of the formation being sent, by slot (only 0 .. 4 are used). Kept from
     // formation to formation and from game to game for the whole run.
     std::array<TShipParams, 11> ShipParams{};
+    // What the running stage's ship reports to: the stations, the stage's end and the lives.
+    TStageProgress StageProgress{*this};
     // The GUI list of the current menu, dialog or name-entry screen and its controls in creation order.
     // The GUI owns them; the screen frees the list when it is left (FreeGUIList), which clears these.
     TVeltoGUIList* GUIList = nullptr;
