@@ -8,8 +8,7 @@
 #include "engine/Core/Platform/Clock.hpp"
 #include "game/TestGameFolder.hpp"
 #include "game/shell/TForm1.hpp"
-#include "platform/common/TPacedRenderDevice.hpp"
-#include "platform/software/THeadlessGraphics.hpp"
+#include "tools/headless/PacedHeadlessGraphics.hpp"
 
 // The window's pacing leaves out whole frames' drawing; the game's rules must not notice.
 namespace {
@@ -17,35 +16,6 @@ namespace {
 struct TFrameCount {
     int Judged = 0;
     int Shown = 0;
-};
-
-// The headless driver's software device, paced as a 60 Hz window would be, on the run's own stepped
-// clock.
-class TPacedHeadlessGraphics : public THeadlessGraphics {
-public:
-    TPacedHeadlessGraphics(THeadlessRun& run, TFrameCount& count) : m_run(run), m_count(count) {}
-
-    std::unique_ptr<IRenderDevice> CreateDevice(TDeviceType type, IWindow* window,
-                                                const TPresentParams& params) override {
-        std::unique_ptr<IRenderDevice> device = THeadlessGraphics::CreateDevice(type, window, params);
-        if (!device)
-            return device;
-        TFramePacing pacing;
-        pacing.Now = [this] {
-            const IClock& clock = *m_run.Form().Host().Clock;
-            return static_cast<double>(clock.Ticks()) / static_cast<double>(clock.Frequency());
-        };
-        pacing.RefreshRate = [] { return 60.0; };
-        pacing.OnFrame = [this](bool shown) {
-            ++m_count.Judged;
-            m_count.Shown += shown;
-        };
-        return std::make_unique<TPacedRenderDevice>(std::move(device), std::move(pacing));
-    }
-
-private:
-    THeadlessRun& m_run;
-    TFrameCount& m_count;
 };
 
 constexpr int kFrames = 400;
@@ -80,7 +50,10 @@ TEST(PacedGame, StageOnePlaysTheSameWhetherEveryFrameIsDrawnOrOnlyEverySecond) {
     THeadlessOptions options = StageOne();
     std::unique_ptr<THeadlessRun> paced;
     options.MakeGraphics = [&paced, &count] {
-        return std::make_unique<TPacedHeadlessGraphics>(*paced, count);
+        return std::make_unique<TPacedHeadlessGraphics>(*paced, [&count](bool shown) {
+            ++count.Judged;
+            count.Shown += shown;
+        });
     };
     paced = std::make_unique<THeadlessRun>(options);
     const std::vector<std::string> lines = StateLines(*paced);

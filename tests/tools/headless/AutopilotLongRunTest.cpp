@@ -11,8 +11,7 @@
 #include "engine/Core/Platform/Clock.hpp"
 #include "game/shell/GameGlobals.hpp"
 #include "game/shell/TForm1.hpp"
-#include "platform/common/TPacedRenderDevice.hpp"
-#include "platform/software/THeadlessGraphics.hpp"
+#include "tools/headless/PacedHeadlessGraphics.hpp"
 
 // A long game flown by the autopilot from stage 1, drawn as a 60 Hz window draws it, with a picture every
 // ten seconds of play and at every stage's start written to this test's output folder for a person to look
@@ -23,31 +22,6 @@ namespace {
 constexpr int kFrameLimit = ZARNIX_AUTOPILOT_LONG_RUN_FRAMES;
 constexpr int kCaptureEvery = 1200;
 constexpr int kLastStage = 6;
-
-// The software device paced on the run's stepped clock as a window on a 60 Hz display is: every second of
-// the game's 120 frames a second is drawn, the others leave the last picture. Drawing is most of this run's
-// time, and the rules never see the pacing (PacedGame shows that), so the game flown is the same.
-class TWindowPacedGraphics : public THeadlessGraphics {
-public:
-    explicit TWindowPacedGraphics(THeadlessRun& run) : m_run(run) {}
-
-    std::unique_ptr<IRenderDevice> CreateDevice(TDeviceType type, IWindow* window,
-                                                const TPresentParams& params) override {
-        std::unique_ptr<IRenderDevice> device = THeadlessGraphics::CreateDevice(type, window, params);
-        if (!device)
-            return device;
-        TFramePacing pacing;
-        pacing.Now = [this] {
-            const IClock& clock = *m_run.Form().Host().Clock;
-            return static_cast<double>(clock.Ticks()) / static_cast<double>(clock.Frequency());
-        };
-        pacing.RefreshRate = [] { return 60.0; };
-        return std::make_unique<TPacedRenderDevice>(std::move(device), std::move(pacing));
-    }
-
-private:
-    THeadlessRun& m_run;
-};
 
 }  // namespace
 
@@ -61,7 +35,7 @@ TEST(AutopilotLongRun, FliesThroughSeveralStagesWithoutACrash) {
     options.PlayStage = 1;
     options.Autopilot = true;
     std::unique_ptr<THeadlessRun> paced;
-    options.MakeGraphics = [&paced] { return std::make_unique<TWindowPacedGraphics>(*paced); };
+    options.MakeGraphics = [&paced] { return std::make_unique<TPacedHeadlessGraphics>(*paced); };
     paced = std::make_unique<THeadlessRun>(std::move(options));
     THeadlessRun& run = *paced;
     run.Start();
