@@ -123,8 +123,9 @@ void TReplayVerifier::Verify(int64_t scoreId) {
     const std::string lastLine = LastLineOf(run.Output);
     const TVerification verdict =
         JudgeVerifierRun({run.Exited, run.ExitCode, lastLine}, replay->Score, replay->Stage);
-    m_store.SetVerification(scoreId, verdict);
+    // Logged first: whoever sees the mark in the store finds the line that explains it.
     Log("replay " + std::to_string(scoreId) + ": " + VerificationName(verdict) + " (" + Describe(run) + ")");
+    m_store.SetVerification(scoreId, verdict);
 }
 
 void TReplayVerifier::Log(const std::string& line) {

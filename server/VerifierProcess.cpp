@@ -32,8 +32,9 @@ using TSteady = std::chrono::steady_clock;
             close(static_cast<int>(fd));
     }
     const rlimit cpu{static_cast<rlim_t>(limits.CpuSeconds), static_cast<rlim_t>(limits.CpuSeconds + 1)};
-    const rlimit memory{static_cast<rlim_t>(limits.AddressSpaceBytes),
-                        static_cast<rlim_t>(limits.AddressSpaceBytes)};
+    const rlim_t addressSpace =
+        limits.AddressSpaceBytes == 0 ? RLIM_INFINITY : static_cast<rlim_t>(limits.AddressSpaceBytes);
+    const rlimit memory{addressSpace, addressSpace};
     const rlimit noCore{0, 0};
     if (setrlimit(RLIMIT_CPU, &cpu) != 0 || setrlimit(RLIMIT_AS, &memory) != 0 ||
         setrlimit(RLIMIT_CORE, &noCore) != 0)

@@ -15,6 +15,8 @@ struct TVerifierLimits {
     std::chrono::milliseconds WallTime{60'000};
     // Whole seconds of CPU time; the kernel stops the program with SIGXCPU (then SIGKILL) past it.
     uint64_t CpuSeconds = 30;
+    // 0: no address-space limit (a verifier built with AddressSanitizer reserves terabytes for its
+    // shadow memory and cannot start under one).
     uint64_t AddressSpaceBytes = uint64_t{1} << 30;
     // Standard output kept (its last bytes); the rest is read and dropped, so a chatty program neither
     // blocks on a full pipe nor fills the server's memory.

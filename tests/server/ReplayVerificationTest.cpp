@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -56,6 +57,8 @@ protected:
             TVerifierOptions verifierOptions;
             verifierOptions.Program = program;
             verifierOptions.GameDir = gameDir;
+            if (addressSpaceBytes)
+                verifierOptions.Limits.AddressSpaceBytes = *addressSpaceBytes;
             verifierOptions.Capacity = capacity;
             verifierOptions.Limits.WallTime = wallTime;
             verifierOptions.TempDir = dir;
@@ -105,6 +108,8 @@ protected:
                                 ("zarnix-verification-" + std::to_string(getpid()) + "-" +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::ostringstream log;
+    // The verifier's address-space limit when not the default.
+    std::optional<uint64_t> addressSpaceBytes;
     std::unique_ptr<TSqliteScoreStore> store;
     std::unique_ptr<TScoreService> service;
     std::unique_ptr<TReplayVerifier> verifier;
@@ -264,6 +269,10 @@ TEST_F(ReplayVerification, TheGamesOwnRulesVerifyAnHonestGameAndNothingElse) {
     const std::filesystem::path later = games / "later.zreplay";
     ASSERT_EQ(headless("--play 3 --seed 1 --frames 2000 --record " + later.string()), 0);
 
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitized driver reserves terabytes of address space for its shadow memory.
+    addressSpaceBytes = 0;
+#endif
     Start(true, 16, 60s, ZARNIX_HEADLESS, ZARNIX_RUNTIME_DIR);
     EXPECT_EQ(Verdict(Report("Honest", score, stage, games / "last-game.zreplay"), 60s),
               TVerification::Verified)
